@@ -1,0 +1,144 @@
+#pragma once
+// The save service: the only way to read or change progress. Reads answer from the shared copy;
+// every change reads the file afresh, changes the working copy and writes the whole record back
+// before it returns.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/platform/save_data.h"
+#include "game/platform/save_file_system.h"
+
+namespace snaptongue {
+
+class NotificationPopup;
+class LevelManager;
+
+// What outlives a scene: the shared copy of the record and what is known about the file.
+struct SharedSaveState {
+    SaveData localSaveData;
+    bool loadedLocalSaveData = false;
+    // The shared copy holds changes the file does not have yet (a failed write or a batch).
+    bool unsavedChanges = false;
+    // The file exists but could not be read: it must not be written over.
+    bool fileUnreadable = false;
+    int batchDepth = 0;
+    std::string saveProblem;
+};
+
+class AccessSaveData : public engine::Component {
+  public:
+    engine::Ref<NotificationPopup> notificationPopup;
+    engine::Ref<LevelManager> levelManager;
+    bool test_IAP = false;
+    bool test_Trophy = false;
+
+    static constexpr int max_life_count_regular = 3;
+
+    // The folder of the save file: the engine's persistent data folder unless set.
+    std::string dataFolder;
+    SaveFileSystem* files = nullptr;  // null: the real file system (tests put faults in here)
+
+    void Start() override;
+
+    SaveData GetSaveData();
+    void UpdateSaveData(const SaveData& record);
+    void ResetAllSaveData();
+    void ResetHelpScreens();
+
+    // Tutorial completion.
+    void SetTutorialComplete_Campaign(bool setTo);
+    bool GetTutorialComplete_Campaign() const;
+    void SetTutorialComplete_Timer_Tap(bool setTo);
+    bool GetTutorialComplete_Timer_Tap() const;
+    void SetTutorialComplete_Timer_Throw(bool setTo);
+    bool GetTutorialComplete_Timer_Throw() const;
+
+    // Lives and their refill clock.
+    int GetLifeCountRegular() const;
+    int GetMaxRegularCount() const { return max_life_count_regular; }
+    DateTime GetLifeResetTimeStamp() const;
+    void IncrementLifeCounts(int regular);
+    void SecretLifeAdderOverride(int regular);
+    void VerifyIfLivesReset();
+    std::string GetLifeRefreshDifference();
+
+    // Stars, bank and power-ups.
+    void AddStarBank(int count);
+    int GetStarBank() const;
+    void AddPowerUp_Hangry(int count);
+    int GetPowerUp_Hangry() const;
+    void AddPowerUp_Freeze(int count);
+    int GetPowerUp_Freeze() const;
+    void AddPowerUp_Swollen(int count);
+    int GetPowerUp_Swollen() const;
+    void SetStars(int level, int starCount);
+    int GetStars(int level) const;
+    int GetLifetimeStars() const;
+    void AddStarsHangry(int starCount);
+
+    // Levels, timer mode and input method.
+    int GetCurrentLevel() const;
+    void SetCurrentLevel(int level);
+    int GetNextLevel() const;
+    void SetHighestHangryWave(int wave);
+    int GetHighestHangryWave() const;
+    void SetHangryBiome(int biomeIn);
+    int GetHangryBiome() const;
+    void SetClickMethod(bool methodIn);
+    bool GetClickMethod() const;
+    void IncrementBugKills(int killCount);
+    int GetBugKills() const;
+
+    // First-meeting flags (asking consumes them), achievements and trophies.
+    bool NeedBugTutorial(int selection);
+    bool NeedBiomeTransition(int selection);
+    void ResetCutSceneButtonONLY(int level);
+    bool GetAchievementWon(int selection) const;
+    void SetAchievementWon(int selection);
+    bool GetTrophy(int selection) const;
+    void SetTrophy(int selection, bool won);
+
+    // What went wrong with the save file, once, for a message to the player; empty if nothing.
+    // A service with a message popup shows it when its scene starts.
+    static std::string TakeSaveProblem();
+    // The shared copy as it stands (tests and tools).
+    static const SaveData& SharedCopy() { return shared_.localSaveData; }
+    // Forgets the shared copy, as a new process would start.
+    static void ForgetSharedCopy() { shared_ = SharedSaveState{}; }
+
+  private:
+    static inline SharedSaveState shared_;
+
+    template <typename Change>
+    void ChangeCycle(Change&& change);
+    // Range check for the direct array accesses; logs and answers false when out of range.
+    bool InRange(const char* operation, int index, int size) const;
+
+    void StartLifeRefreshTimer();
+    void ApplyLivesGained();
+    int64_t Now() const;
+
+    SaveData NewRecord();
+    void CreateFile();
+    void RecoverFromDamagedFile(const std::string& problem);
+    void RefreshBackup();
+    void CheckToDisplayNotificationTestWarning();
+    void TellPlayerAboutSaveProblem();
+    void InitBug_Tutorial();
+    void InitTrophy();
+    void InitAchievements();
+    void InitCutScenes();
+
+    SaveFileSystem& Files();
+
+    SaveData saveData;
+    std::string savePath;
+    DateTime currentDateTime;
+    int64_t lifeRefreshDifference = 0;  // ticks
+    int resetLivesAfterThisManyMinutes = 30;
+};
+
+}  // namespace snaptongue

@@ -1,0 +1,53 @@
+#pragma once
+// The save file on disk: reading it, replacing it without ever leaving a half-written file,
+// keeping one backup of the last good record, and setting damaged files aside.
+
+#include <optional>
+#include <string>
+
+#include "game/platform/save_data.h"
+#include "game/platform/save_file_system.h"
+
+namespace snaptongue {
+
+class SaveStore {
+  public:
+    static constexpr const char* kFileName = "gamesave.sav";
+
+    SaveStore(std::string folder, SaveFileSystem& files);
+
+    const std::string& Path() const { return path_; }
+    bool Exists() { return files_.Exists(path_); }
+
+    enum class ReadStatus { Good, Damaged, Unreadable };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Unreadable;
+        SaveData data;
+        std::string problem;  // what is wrong, for the log and the player
+    };
+    // Reads and decodes the save file. Damaged: the bytes are not a save record.
+    // Unreadable: the file could not be read at all (permissions, I/O error).
+    ReadResult Read();
+
+    // Writes the whole record to a new file, flushes it, renames it over the save file and
+    // flushes the folder, so a crash at any point leaves either the old or the new record.
+    bool Write(const SaveData& data, std::string& error);
+
+    // The backup of the last good record, if there is a readable one.
+    std::optional<SaveData> ReadBackup();
+    // Refreshes the backup from the save file's current record.
+    bool WriteBackup(const SaveData& data, std::string& error);
+
+    // Moves the damaged save file out of the way under a name that says so; returns that name.
+    std::optional<std::string> SetAside(std::string& error);
+
+  private:
+    bool ReplaceDurably(const std::string& target, const SaveData& data, std::string& error);
+
+    std::string folder_;
+    std::string path_;
+    std::string backupPath_;
+    SaveFileSystem& files_;
+};
+
+}  // namespace snaptongue

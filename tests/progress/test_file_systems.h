@@ -1,0 +1,104 @@
+#pragma once
+// File layers for save tests: one that counts what the save service does, and one that fails
+// or stops dead (as a crash or power cut would) at a chosen operation.
+
+#include <stdexcept>
+#include <string>
+
+#include "game/platform/save_file_system.h"
+
+namespace snaptongue::testing {
+
+class CountingFileSystem : public SaveFileSystem {
+  public:
+    int reads = 0;
+    int writes = 0;
+    int renames = 0;
+
+    bool Exists(const std::string& path) override { return real_.Exists(path); }
+    ReadResult Read(const std::string& path, std::size_t maxBytes) override {
+        ++reads;
+        return real_.Read(path, maxBytes);
+    }
+    bool WriteDurably(const std::string& path, const std::vector<uint8_t>& bytes,
+                      std::string& error) override {
+        ++writes;
+        return real_.WriteDurably(path, bytes, error);
+    }
+    bool Rename(const std::string& from, const std::string& to, std::string& error) override {
+        ++renames;
+        return real_.Rename(from, to, error);
+    }
+    bool SyncFolder(const std::string& folder, std::string& error) override {
+        return real_.SyncFolder(folder, error);
+    }
+
+  protected:
+    PosixSaveFileSystem real_;
+};
+
+// The power goes out: nothing after this point happens.
+struct PowerCut : std::runtime_error {
+    PowerCut() : std::runtime_error("power cut") {}
+};
+
+// Counts the changing operations (write, flush, rename, folder flush) and, at number `failAt`,
+// either fails it or stops dead in the middle of it (half the bytes written, then a PowerCut).
+class FaultyFileSystem : public CountingFileSystem {
+  public:
+    enum class Mode { Fail, Stop };
+    int failAt = -1;
+    Mode mode = Mode::Fail;
+    bool failReads = false;
+    int operations = 0;
+
+    ReadResult Read(const std::string& path, std::size_t maxBytes) override {
+        if (failReads) {
+            ReadResult result;
+            result.error = "cannot read " + path + ": Input/output error";
+            return result;
+        }
+        return CountingFileSystem::Read(path, maxBytes);
+    }
+    bool WriteDurably(const std::string& path, const std::vector<uint8_t>& bytes,
+                      std::string& error) override {
+        if (Hit()) {
+            if (mode == Mode::Stop) {
+                std::vector<uint8_t> half(bytes.begin(), bytes.begin() + bytes.size() / 2);
+                real_.WriteDurably(path, half, error);
+                throw PowerCut();
+            }
+            error = "cannot write " + path + ": No space left on device";
+            return false;
+        }
+        // The flush inside a write is an operation of its own: stop after the bytes, before it.
+        if (Hit())
+            return Cut(error, "cannot flush " + path, [&] {
+                std::string ignored;
+                real_.WriteDurably(path, bytes, ignored);
+            });
+        return CountingFileSystem::WriteDurably(path, bytes, error);
+    }
+    bool Rename(const std::string& from, const std::string& to, std::string& error) override {
+        if (Hit()) return Cut(error, "cannot rename " + from, [] {});
+        return CountingFileSystem::Rename(from, to, error);
+    }
+    bool SyncFolder(const std::string& folder, std::string& error) override {
+        if (Hit()) return Cut(error, "cannot flush folder " + folder, [] {});
+        return CountingFileSystem::SyncFolder(folder, error);
+    }
+
+  private:
+    bool Hit() { return operations++ == failAt; }
+    template <typename Partial>
+    bool Cut(std::string& error, const std::string& what, Partial partial) {
+        if (mode == Mode::Stop) {
+            partial();
+            throw PowerCut();
+        }
+        error = what + ": Read-only file system";
+        return false;
+    }
+};
+
+}  // namespace snaptongue::testing
