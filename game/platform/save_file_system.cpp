@@ -127,4 +127,18 @@ bool PosixSaveFileSystem::SyncFolder(const std::string& folder, std::string& err
     return true;
 }
 
+void PosixSaveFileSystem::Remove(const std::string& path) { ::unlink(path.c_str()); }
+
+bool ReplaceFileDurably(SaveFileSystem& files, const std::string& path,
+                        const std::vector<uint8_t>& bytes, std::string& error) {
+    const std::string temp = path + ".new";
+    if (files.WriteDurably(temp, bytes, error) && files.Rename(temp, path, error)) {
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+        return files.SyncFolder(folder.empty() ? "/" : folder, error);
+    }
+    files.Remove(temp);
+    return false;
+}
+
 }  // namespace snaptongue

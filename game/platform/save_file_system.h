@@ -28,7 +28,13 @@ class SaveFileSystem {
     virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
     // Makes the folder's entries (a rename) durable.
     virtual bool SyncFolder(const std::string& folder, std::string& error) = 0;
+    virtual void Remove(const std::string& path) = 0;
 };
+
+// Writes a new file beside `path`, flushes it, renames it over `path` and flushes the folder,
+// so that a crash at any point leaves either the old contents or all of `bytes`.
+bool ReplaceFileDurably(SaveFileSystem& files, const std::string& path,
+                        const std::vector<uint8_t>& bytes, std::string& error);
 
 // POSIX files: write, fsync, rename, fsync of the folder.
 class PosixSaveFileSystem final : public SaveFileSystem {
@@ -39,6 +45,7 @@ class PosixSaveFileSystem final : public SaveFileSystem {
                       std::string& error) override;
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;
     bool SyncFolder(const std::string& folder, std::string& error) override;
+    void Remove(const std::string& path) override;
 };
 
 }  // namespace snaptongue

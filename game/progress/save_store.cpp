@@ -34,7 +34,7 @@ SaveStore::ReadResult SaveStore::Read() {
 }
 
 bool SaveStore::Write(const SaveData& data, std::string& error) {
-    return ReplaceDurably(path_, data, error);
+    return ReplaceFileDurably(files_, path_, EncodeSaveData(data), error);
 }
 
 std::optional<SaveData> SaveStore::ReadBackup() {
@@ -47,7 +47,7 @@ std::optional<SaveData> SaveStore::ReadBackup() {
 }
 
 bool SaveStore::WriteBackup(const SaveData& data, std::string& error) {
-    return ReplaceDurably(backupPath_, data, error);
+    return ReplaceFileDurably(files_, backupPath_, EncodeSaveData(data), error);
 }
 
 std::optional<std::string> SaveStore::SetAside(std::string& error) {
@@ -61,13 +61,6 @@ std::optional<std::string> SaveStore::SetAside(std::string& error) {
     }
     error = "too many damaged save files kept aside in " + folder_;
     return std::nullopt;
-}
-
-bool SaveStore::ReplaceDurably(const std::string& target, const SaveData& data,
-                               std::string& error) {
-    const std::string temp = target + ".new";
-    return files_.WriteDurably(temp, EncodeSaveData(data), error) &&
-           files_.Rename(temp, target, error) && files_.SyncFolder(folder_, error);
 }
 
 }  // namespace snaptongue

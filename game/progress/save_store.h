@@ -29,8 +29,7 @@ class SaveStore {
     // Unreadable: the file could not be read at all (permissions, I/O error).
     ReadResult Read();
 
-    // Writes the whole record to a new file, flushes it, renames it over the save file and
-    // flushes the folder, so a crash at any point leaves either the old or the new record.
+    // Replaces the save file durably: a crash at any point leaves the old or the new record.
     bool Write(const SaveData& data, std::string& error);
 
     // The backup of the last good record, if there is a readable one.
@@ -42,8 +41,6 @@ class SaveStore {
     std::optional<std::string> SetAside(std::string& error);
 
   private:
-    bool ReplaceDurably(const std::string& target, const SaveData& data, std::string& error);
-
     std::string folder_;
     std::string path_;
     std::string backupPath_;

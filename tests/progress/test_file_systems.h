@@ -32,6 +32,7 @@ class CountingFileSystem : public SaveFileSystem {
     bool SyncFolder(const std::string& folder, std::string& error) override {
         return real_.SyncFolder(folder, error);
     }
+    void Remove(const std::string& path) override { real_.Remove(path); }
 
   protected:
     PosixSaveFileSystem real_;
