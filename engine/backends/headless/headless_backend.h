@@ -1,0 +1,38 @@
+#pragma once
+// No window, no audio device: a virtual screen of the configured size, images read only for
+// their size, sounds recorded. Frames run as fast as the machine allows.
+
+#include "engine/backends/backend.h"
+#include "engine/backends/headless/headless_sound.h"
+#include "engine/render/image_loader.h"
+
+namespace engine {
+
+class HeadlessBackend final : public Backend, private ImageLoader {
+  public:
+    HeadlessBackend(Vec2 screenSize, float fixedDeltaTime, const Time& time)
+        : screen_(screenSize), dt_(fixedDeltaTime), sound_(time) {}
+
+    void PollEvents(Input&) override {}
+    bool CloseRequested() const override { return false; }
+    float NextDeltaTime() override { return dt_; }
+    Vec2 ScreenSize() const override { return screen_; }
+    ImageLoader& imageLoader() override { return *this; }
+    SoundBackend& soundBackend() override { return sound_; }
+    void Draw(Scene&) override {}
+    bool SaveScreenshot(Scene&, const std::filesystem::path&, std::string& error) override {
+        error = "no screen when headless";
+        return false;
+    }
+    bool Vibrate() override { return false; }
+
+  private:
+    std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& file,
+                                             std::string& error) override;
+
+    Vec2 screen_;
+    float dt_;
+    HeadlessSound sound_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The windowed backend: an SDL window with a hardware renderer (software as a last resort),
+// SDL2_mixer sound, mouse and touch input, a 60 Hz frame cap.
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/backends/backend.h"
+#include "engine/backends/sdl/sdl_drawer.h"
+#include "engine/backends/sdl/sdl_mixer_sound.h"
+#include "engine/backends/sdl/sdl_text.h"
+#include "engine/backends/sdl/sdl_textures.h"
+
+namespace engine {
+
+struct EngineConfig;
+
+class SdlBackend final : public Backend {
+  public:
+    SdlBackend(const EngineConfig& config, const std::vector<std::filesystem::path>& assetRoots,
+               Log& log);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void PollEvents(Input& input) override;
+    bool CloseRequested() const override { return closeRequested_; }
+    float NextDeltaTime() override;
+    Vec2 ScreenSize() const override;
+    ImageLoader& imageLoader() override { return *textures_; }
+    SoundBackend& soundBackend() override { return *sound_; }
+    void Draw(Scene& scene) override;
+    bool SaveScreenshot(Scene& scene, const std::filesystem::path& file,
+                        std::string& error) override;
+    bool Vibrate() override;
+
+  private:
+    void Translate(const SDL_Event& e, Input& input);
+    Vec2 FromWindow(float x, float y) const;  // window coordinates to bottom-left pixels
+
+    Log& log_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool offscreen_ = false;
+    std::unique_ptr<SdlTextures> textures_;
+    std::unique_ptr<SdlText> text_;
+    std::unique_ptr<SdlDrawer> drawer_;
+    std::unique_ptr<SdlMixerSound> sound_;
+    std::vector<SDL_GameController*> controllers_;
+    bool closeRequested_ = false;
+    bool textInput_ = false;
+    SDL_FingerID primaryFinger_ = 0;
+    bool fingerDown_ = false;
+    Uint64 lastFrame_ = 0;
+    double minFrameSeconds_ = 0;
+};
+
+}  // namespace engine

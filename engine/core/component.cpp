@@ -1,0 +1,84 @@
+#include "engine/core/component.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+bool IsFindable(const Component& c, bool includeInactive) {
+    const Entity& e = c.entity();
+    return !e.IsDestroyed() && (includeInactive || e.ActiveInHierarchy());
+}
+
+Transform& Component::transform() const {
+    return entity_->transform();
+}
+Scene& Component::scene() const {
+    return entity_->scene();
+}
+Engine& Component::engine() const {
+    return entity_->engine();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled && entity_->ActiveInHierarchy();
+}
+
+std::span<const std::unique_ptr<Component>> Component::Siblings() const {
+    return entity_->Components();
+}
+
+std::span<Component* const> Component::SceneComponents() const {
+    return scene().Components();
+}
+
+Entity* Component::FindEntity(std::string_view name) const {
+    return scene().FindEntity(name);
+}
+
+Entity* Component::Instantiate(const Prefab& prefab, Vec3 position, float rotation) const {
+    return scene().Instantiate(prefab, position, rotation);
+}
+
+void Component::Destroy(Entity& target) const {
+    target.scene().Destroy(target);
+}
+void Component::DontDestroyOnLoad(Entity& target) const {
+    target.scene().DontDestroyOnLoad(target);
+}
+void Component::LoadScene(std::string name) const {
+    engine().LoadScene(std::move(name));
+}
+
+Input& Component::input() const {
+    return engine().input();
+}
+Log& Component::log() const {
+    return engine().log();
+}
+Prefs& Component::prefs() const {
+    return engine().prefs();
+}
+float Component::DeltaTime() const {
+    return engine().time().deltaTime;
+}
+double Component::SceneTime() const {
+    return engine().time().now;
+}
+Random& Component::GameplayRandom() const {
+    return engine().gameplayRandom();
+}
+Random& Component::DecorationRandom() const {
+    return engine().decorationRandom();
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    return routines_.Start(engine().time(), {}, std::move(routine));
+}
+
+RoutineId Component::StartRoutine(std::string name, Routine routine) {
+    return routines_.Start(engine().time(), std::move(name), std::move(routine));
+}
+
+}  // namespace engine

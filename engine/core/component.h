@@ -1,0 +1,119 @@
+#pragma once
+// Component: the base of every behaviour. The engine calls
+//   Awake()           once, when the component has been created (for entities built by a scene
+//                     or a prefab: after the whole build, so authored fields are set);
+//   Start()           once, before the component's first frame step;
+//   Update()          every frame while the component is enabled and its entity active;
+//   OnTriggerEnter()  after the physics step, for each trigger contact of its entity.
+// Everything a component needs from the engine is reached through it: its entity, its scene,
+// lookups, routines, and the services (input, time, random, log, prefs, sound, ...).
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/find.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine_set.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class Entity;
+class Input;
+class Log;
+class Prefs;
+class Random;
+class Scene;
+class Transform;
+struct Prefab;
+
+class Component : public Tracked {
+  public:
+    Component() = default;
+    ~Component() override = default;
+
+    bool enabled = true;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+    Entity& entity() const { return *entity_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Engine& engine() const;
+    bool IsActiveAndEnabled() const;
+
+    // Lookups. The Find functions see the active scene's live entities (persistent ones
+    // included), skipping inactive ones unless asked and those already destroyed.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    Entity* FindEntity(std::string_view name) const;
+
+    // Scene changes, all deferred to the end of the frame except Instantiate.
+    Entity* Instantiate(const Prefab& prefab, Vec3 position, float rotation = 0) const;
+    void Destroy(Entity& target) const;
+    void DontDestroyOnLoad(Entity& target) const;
+    void LoadScene(std::string name) const;
+
+    // Services.
+    Input& input() const;
+    Log& log() const;
+    Prefs& prefs() const;
+    float DeltaTime() const;
+    double SceneTime() const;  // the scene time routines wait on
+    Random& GameplayRandom() const;
+    Random& DecorationRandom() const;
+
+    // Routines run their first step inside the call; see engine/core/routine.h.
+    RoutineId StartRoutine(Routine routine);
+    RoutineId StartRoutine(std::string name, Routine routine);
+    void StopRoutine(std::string_view name) { routines_.Stop(name); }
+    void StopRoutine(RoutineId id) { routines_.Stop(id); }
+    void StopAllRoutines() { routines_.StopAll(); }
+    bool IsRoutineRunning(std::string_view name) const { return routines_.IsRunning(name); }
+
+  private:
+    friend class Entity;
+    friend class Scene;
+
+    // Engine components hook their body, fixture or voice here, once linked to the entity.
+    virtual void OnAttach() {}
+
+    std::span<const std::unique_ptr<Component>> Siblings() const;
+    std::span<Component* const> SceneComponents() const;
+
+    Entity* entity_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    RoutineSet routines_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    for (const auto& c : Siblings())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Component::FindObjectOfType(bool includeInactive) const {
+    return FindFirstOfType<T>(SceneComponents(), includeInactive);
+}
+
+template <class T>
+std::vector<T*> Component::FindObjectsOfType(bool includeInactive) const {
+    return FindAllOfType<T>(SceneComponents(), includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Stored integer preferences: a small "key=value" text file in the data folder. Every change
+// rewrites the file at once, atomically (temporary file, then rename). A damaged file logs a
+// warning and reads as empty.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Log;
+
+class Prefs {
+  public:
+    static constexpr const char* kFileName = "prefs.txt";
+
+    Prefs(std::filesystem::path folder, Log& log);
+
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    // Keys are written one per line: a key holding '=' or a line break is refused (logged).
+    void SetInt(const std::string& key, int32_t value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+
+    const std::filesystem::path& FilePath() const { return path_; }
+
+  private:
+    void ReadFile();
+    void WriteFile() const;
+
+    std::filesystem::path path_;
+    Log& log_;
+    std::map<std::string, int32_t> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Scene time: advances by the frame time `dt` once per frame. Routines and game rules wait on
+// it, never on the wall clock, so a headless run with a fixed dt is the same every time.
+
+#include <cstdint>
+
+namespace engine {
+
+struct Time {
+    double now = 0;          // seconds of game time since the engine started
+    float deltaTime = 0;     // this frame's dt, clamped in windowed play
+    double sceneStart = 0;   // `now` when the active scene was built
+    int64_t frameCount = 0;  // frames begun so far; the first frame is 1
+
+    double SinceSceneStart() const { return now - sceneStart; }
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// The primary pointer (mouse, or the first finger down) and the few keys the game reads, as
+// seen by this frame. Positions are screen pixels with the origin at the bottom-left; the
+// backends convert SDL's top-left coordinates before queueing events. Events queued between
+// frames are applied in phase 1, in order: a press and release in the same frame reads as
+// pressed and released (not held), at the release position.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class Key { Back, Backspace, Enter };
+
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, Text };
+    Kind kind = Kind::PointerMove;
+    Vec2 position;        // pointer events
+    Key key = Key::Back;  // KeyDown
+    std::string text;     // Text: UTF-8 typed characters
+
+    static InputEvent Down(Vec2 p) { return {Kind::PointerDown, p, Key::Back, {}}; }
+    static InputEvent Move(Vec2 p) { return {Kind::PointerMove, p, Key::Back, {}}; }
+    static InputEvent Up(Vec2 p) { return {Kind::PointerUp, p, Key::Back, {}}; }
+    static InputEvent KeyDown(Key k) { return {Kind::KeyDown, {}, k, {}}; }
+    static InputEvent Typed(std::string t) { return {Kind::Text, {}, Key::Back, std::move(t)}; }
+};
+
+class Input {
+  public:
+    bool PointerPressed() const { return pressed_; }    // went down this frame
+    bool PointerHeld() const { return held_; }          // down now
+    bool PointerReleased() const { return released_; }  // went up this frame
+    Vec2 PointerPosition() const { return position_; }
+
+    bool BackPressed() const { return KeyPressed(Key::Back); }  // Escape, or Android's back
+    bool KeyPressed(Key key) const;
+    const std::string& TextEntered() const { return text_; }
+
+    // Text entry is wanted (an input field has focus); the windowed backend follows it.
+    bool TextInputWanted() const { return textInputWanted_; }
+    void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+
+    // For backends and test harnesses: queue an event for the next frame.
+    void Queue(InputEvent event) { queue_.push_back(std::move(event)); }
+    // Phase 1: forget last frame's edges, apply the queued events.
+    void BeginFrame();
+
+  private:
+    std::vector<InputEvent> queue_;
+    bool pressed_ = false;
+    bool held_ = false;
+    bool released_ = false;
+    Vec2 position_;
+    std::vector<Key> keys_;
+    std::string text_;
+    bool textInputWanted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/sound/sound.h"
+
+#include "engine/core/asset_paths.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/sound/sound_backend.h"
+
+namespace engine {
+
+Sound::Sound(std::vector<std::filesystem::path> assetRoots, SoundBackend& backend, const Time& time,
+             Log& log)
+    : roots_(std::move(assetRoots)), backend_(backend), time_(time), log_(log) {}
+
+AudioClipRef Sound::Clip(const std::string& name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    LoadedClip loaded;
+    if (const auto file = FindAsset(roots_, "sounds", name, {".wav", ".ogg"})) {
+        std::string error;
+        loaded = backend_.LoadClip(*file, error);
+        if (loaded.id < 0) log_.Warning("Sound unreadable: " + file->string() + ": " + error);
+    } else {
+        log_.Warning("Sound not found: " + name);
+    }
+    // A missing clip is kept under its name: logged once, plays nothing.
+    auto clip = std::make_shared<const AudioClip>(name, loaded.id, loaded.lengthSeconds);
+    clips_[name] = clip;
+    return clip;
+}
+
+const std::vector<PlayedSound>& Sound::Played() const {
+    return backend_.Played();
+}
+void Sound::ClearPlayed() {
+    backend_.ClearPlayed();
+}
+
+int Sound::Play(const AudioClip& clip, const std::string& source, float volume, bool loop) {
+    if (!clip.Loaded()) return -1;
+    return backend_.Play(clip, PlayedSound{clip.name(), source, volume, time_.now, loop});
+}
+
+void Sound::Stop(int voice) {
+    if (voice >= 0) backend_.Stop(voice);
+}
+
+void Sound::SetVolume(int voice, float volume) {
+    if (voice >= 0) backend_.SetVolume(voice, volume);
+}
+
+bool Sound::IsPlaying(int voice) const {
+    return voice >= 0 && backend_.IsPlaying(voice);
+}
+
+}  // namespace engine

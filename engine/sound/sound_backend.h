@@ -1,0 +1,29 @@
+#pragma once
+// What a backend does for sound: SDL2_mixer when windowed, a recorder when headless.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/sound/sound.h"
+
+namespace engine {
+
+struct LoadedClip {
+    int id = -1;  // -1: could not be loaded
+    double lengthSeconds = 0;
+};
+
+class SoundBackend {
+  public:
+    virtual ~SoundBackend() = default;
+    virtual LoadedClip LoadClip(const std::filesystem::path& file, std::string& error) = 0;
+    virtual int Play(const AudioClip& clip, const PlayedSound& what) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    virtual const std::vector<PlayedSound>& Played() const = 0;
+    virtual void ClearPlayed() = 0;
+};
+
+}  // namespace engine

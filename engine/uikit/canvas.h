@@ -1,0 +1,22 @@
+#pragma once
+// Canvas: a screen-space overlay. UI elements (entities with a RectTransform) below a canvas
+// entity are laid out in its area, the whole screen in canvas units (screen pixels divided by
+// the CanvasScaler's factor, if the canvas entity has one). Canvases draw over the world in
+// sortingOrder (then creation order); a disabled canvas shows nothing and takes no clicks.
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Canvas final : public Component {
+  public:
+    int sortingOrder = 0;
+
+    // Canvas units to screen pixels.
+    float ScaleFactor() const;
+    // The canvas area in canvas units.
+    Vec2 Size() const;
+};
+
+}  // namespace engine

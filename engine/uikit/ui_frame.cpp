@@ -1,0 +1,54 @@
+#include "engine/uikit/ui_frame.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/entity.h"
+#include "engine/uikit/canvas.h"
+#include "engine/uikit/rect_transform.h"
+
+namespace engine {
+
+Rect UiFrame::ScreenRect() const {
+    const Vec2 a = pivotOnScreen + Scale(localRect.Min(), unitsToPixels);
+    const Vec2 b = pivotOnScreen + Scale(localRect.Min() + localRect.Size(), unitsToPixels);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+namespace {
+UiFrame ScreenFrame(const Entity& entity, float scale) {
+    const Vec2 screen = entity.engine().ScreenSize();
+    UiFrame f;
+    f.unitsToPixels = {scale, scale};
+    f.localRect = {0, 0, screen.x / scale, screen.y / scale};
+    return f;
+}
+
+UiFrame ParentFrame(const Entity& entity) {
+    const Entity* parent = entity.transform().Parent();
+    return parent ? FrameOf(*parent) : ScreenFrame(entity, 1);
+}
+}  // namespace
+
+UiFrame FrameOf(const Entity& entity) {
+    // A canvas's rectangle is the whole screen, whatever RectTransform it carries.
+    if (const auto* canvas = entity.GetComponent<Canvas>())
+        return ScreenFrame(entity, canvas->ScaleFactor());
+    const UiFrame parent = ParentFrame(entity);
+    const auto* rt = entity.GetComponent<RectTransform>();
+    if (!rt) return parent;
+    const Vec2 parentSize = parent.localRect.Size();
+    const Vec2 size = Scale(parentSize, rt->anchorMax - rt->anchorMin) + rt->size;
+    const Vec2 anchor =
+        parent.localRect.Min() + Scale(parentSize, Lerp(rt->anchorMin, rt->anchorMax, rt->pivot));
+    const Vec3 scale = entity.transform().LocalScale();
+    UiFrame f;
+    f.pivotOnScreen =
+        parent.pivotOnScreen + Scale(anchor + rt->anchoredPosition, parent.unitsToPixels);
+    f.unitsToPixels = Scale(parent.unitsToPixels, {scale.x, scale.y});
+    f.localRect = {-size.x * rt->pivot.x, -size.y * rt->pivot.y, size.x, size.y};
+    f.rotation = parent.rotation + entity.transform().LocalRotation();
+    return f;
+}
+
+}  // namespace engine

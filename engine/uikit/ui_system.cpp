@@ -1,0 +1,84 @@
+#include "engine/uikit/ui_system.h"
+
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/uikit/rect_transform.h"
+#include "engine/uikit/ui_button.h"
+#include "engine/uikit/ui_frame.h"
+#include "engine/uikit/ui_image.h"
+#include "engine/uikit/ui_input_field.h"
+#include "engine/uikit/ui_text.h"
+#include "engine/uikit/ui_tree.h"
+
+namespace engine {
+
+namespace {
+// The component of `e` that catches clicks, if any: a button or field first, else a graphic.
+Component* ClickTargetOf(const Entity& e) {
+    if (auto* b = e.GetComponent<UIButton>(); b && b->enabled) return b;
+    if (auto* f = e.GetComponent<UIInputField>(); f && f->enabled) return f;
+    if (auto* i = e.GetComponent<UIImage>(); i && i->enabled && i->raycastTarget) return i;
+    if (auto* t = e.GetComponent<UIText>(); t && t->enabled && t->raycastTarget) return t;
+    return nullptr;
+}
+
+// What a click on `target` operates: the nearest button or field at or above it.
+Component* HandlerOf(Component* target) {
+    for (const Entity* e = target ? &target->entity() : nullptr; e; e = e->transform().Parent()) {
+        if (auto* b = e->GetComponent<UIButton>(); b && b->enabled) return b;
+        if (auto* f = e->GetComponent<UIInputField>(); f && f->enabled) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::vector<UiTarget> UiSystem::ClickTargets(Scene& scene) {
+    std::vector<UiTarget> targets;
+    ForEachUiEntity(scene, [&](Entity& e, Canvas&) {
+        if (!e.GetComponent<RectTransform>()) return;
+        if (Component* c = ClickTargetOf(e)) targets.push_back({c, FrameOf(e).ScreenRect()});
+    });
+    return targets;
+}
+
+Component* UiSystem::TopmostTargetAt(Scene& scene, Vec2 point) {
+    const auto targets = ClickTargets(scene);
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (it->screenRect.Contains(point)) return it->element;
+    return nullptr;
+}
+
+void UiSystem::ProcessInput(Scene& scene, Input& input) {
+    if (input.PointerPressed())
+        pressedOn_ = HandlerOf(TopmostTargetAt(scene, input.PointerPosition()));
+    if (input.PointerReleased()) {
+        Component* handler = HandlerOf(TopmostTargetAt(scene, input.PointerPosition()));
+        const bool clicked = handler && handler == pressedOn_.get();
+        pressedOn_.reset();
+        if (UIInputField* field = focused_.get(); field && field != handler) {
+            focused_.reset();
+            field->EndEdit();
+        }
+        if (clicked) {
+            if (auto* button = dynamic_cast<UIButton*>(handler)) {
+                if (button->interactable && button->onClick) button->onClick();
+            } else if (auto* field = dynamic_cast<UIInputField*>(handler);
+                       field && field->interactable) {
+                field->Focus();
+                focused_ = field;
+            }
+        }
+    }
+    if (UIInputField* field = focused_.get()) {
+        if (!input.TextEntered().empty()) field->Type(input.TextEntered());
+        if (input.KeyPressed(Key::Backspace)) field->Backspace();
+        if (input.KeyPressed(Key::Enter)) {
+            focused_.reset();
+            field->EndEdit();
+        }
+    }
+    input.SetTextInputWanted(static_cast<bool>(focused_));
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// Stored preferences: kept across runs, written atomically, a damaged file read as empty.
+#include "engine/core/prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "tests/support/headless_game.h"
+
+namespace {
+
+struct PrefsTest : ::testing::Test {
+    std::filesystem::path dir = MakeDir();
+    engine::Log log{false};
+
+    static std::filesystem::path MakeDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "prefs-XXXXXX").string();
+        return mkdtemp(pattern.data());
+    }
+    ~PrefsTest() override { std::filesystem::remove_all(dir); }
+    void WriteFile(const std::string& text) { std::ofstream(dir / "prefs.txt") << text; }
+};
+
+TEST_F(PrefsTest, ValuesSurviveANewInstanceAndMissingKeysReadAsTheDefault) {
+    {
+        engine::Prefs prefs(dir, log);
+        EXPECT_FALSE(prefs.HasKey("music"));
+        EXPECT_EQ(prefs.GetInt("music"), 0);
+        EXPECT_EQ(prefs.GetInt("music", 1), 1);
+        prefs.SetInt("music", 1);
+        prefs.SetInt("volume level", -2147483647 - 1);
+    }
+    engine::Prefs again(dir, log);
+    EXPECT_TRUE(again.HasKey("music"));
+    EXPECT_EQ(again.GetInt("music"), 1);
+    EXPECT_EQ(again.GetInt("volume level"), INT32_MIN);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.txt.tmp"));
+    again.DeleteKey("music");
+    EXPECT_FALSE(engine::Prefs(dir, log).HasKey("music"));
+}
+
+TEST_F(PrefsTest, ADamagedFileIsLoggedAndReadAsEmpty) {
+    for (const char* damaged :
+         {"music=1\ngarbage\n", "music=\n", "music=12x\n", "=3\n", "music=99999999999\n"}) {
+        WriteFile(damaged);
+        log.Clear();
+        engine::Prefs prefs(dir, log);
+        EXPECT_FALSE(prefs.HasKey("music")) << damaged;
+        ASSERT_EQ(log.Entries().size(), 1u) << damaged;
+        EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
+        prefs.SetInt("music", 0);  // and writing starts a sound file again
+        EXPECT_EQ(engine::Prefs(dir, log).GetInt("music", 5), 0);
+    }
+}
+
+TEST_F(PrefsTest, KeysThatWouldBreakTheFileAreRefused) {
+    engine::Prefs prefs(dir, log);
+    prefs.SetInt("a=b", 1);
+    prefs.SetInt("line\nbreak", 1);
+    prefs.SetInt("", 1);
+    EXPECT_EQ(log.Entries().size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.txt"));
+}
+
+TEST(PrefsInTheEngine, LiveInTheDataFolder) {
+    testsupport::HeadlessGame game(engine::SceneTable{}, "",
+                                   testsupport::HeadlessOptions().PrepareDataDir([](const auto& d) {
+                                       std::ofstream(d / "prefs.txt") << "music=0\n";
+                                   }));
+    EXPECT_TRUE(game.engine().prefs().HasKey("music"));
+    EXPECT_EQ(game.engine().prefs().GetInt("music", 1), 0);
+    EXPECT_EQ(game.engine().prefs().FilePath(), game.dataDir() / "prefs.txt");
+}
+
+}  // namespace

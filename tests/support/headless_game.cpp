@@ -1,0 +1,115 @@
+#include "tests/support/headless_game.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
+#include "engine/render/camera.h"
+#include "engine/uikit/rect_transform.h"
+
+namespace testsupport {
+
+namespace {
+// 2024-01-01 12:00:00 UTC.
+constexpr auto kDefaultNow = engine::WallTime(std::chrono::seconds(1704110400));
+
+std::filesystem::path MakeDataDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "snaptongue-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    return pattern;
+}
+}  // namespace
+
+HeadlessGame::HeadlessGame(engine::SceneTable scenes, const std::string& firstScene,
+                           HeadlessOptions options)
+    : clock_(options.now.value_or(kDefaultNow)), dataDir_(MakeDataDir()) {
+    if (options.prepareDataDir) options.prepareDataDir(dataDir_);
+    engine::EngineConfig config;
+    config.backend = engine::BackendKind::Headless;
+    config.width = options.width;
+    config.height = options.height;
+    config.fixedDeltaTime = options.dt;
+    config.seed = options.seed;
+    config.platform = options.platform;
+    config.clock = &clock_;
+    config.dataDir = dataDir_;
+    config.assetRoots = options.assetRoots;
+    config.logToStderr = options.logToStderr;
+    engine_ = std::make_unique<engine::Engine>(std::move(config), std::move(scenes));
+    if (!firstScene.empty()) engine_->StartScene(firstScene);
+}
+
+HeadlessGame::~HeadlessGame() {
+    engine_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+void HeadlessGame::StepFrames(int64_t frames) {
+    engine_->RunFrames(frames);
+}
+
+void HeadlessGame::StepSeconds(double seconds) {
+    const double until = engine_->time().now + seconds - 1e-9;
+    while (engine_->time().now < until && !engine_->QuitRequested()) engine_->RunFrame();
+}
+
+void HeadlessGame::PressAt(engine::Vec2 screen) {
+    pointer_ = screen;
+    engine_->input().Queue(engine::InputEvent::Down(screen));
+}
+
+void HeadlessGame::MoveTo(engine::Vec2 screen) {
+    pointer_ = screen;
+    engine_->input().Queue(engine::InputEvent::Move(screen));
+}
+
+void HeadlessGame::Release() {
+    engine_->input().Queue(engine::InputEvent::Up(pointer_));
+}
+
+void HeadlessGame::TapAt(engine::Vec2 screen) {
+    PressAt(screen);
+    StepFrames(1);
+    Release();
+    StepFrames(1);
+}
+
+engine::Vec2 HeadlessGame::WorldToScreen(engine::Vec2 world) const {
+    const engine::Camera* camera = engine::Camera::Main(engine_->scene());
+    return camera ? camera->WorldToScreenPoint(engine::Vec3(world)).xy() : world;
+}
+
+bool HeadlessGame::TapUi(std::string_view entityName) {
+    const engine::Entity* e = FindEntity(entityName);
+    const auto* rect = e ? e->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    const engine::Rect r = rect->ScreenRect();
+    TapAt({r.x + r.width / 2, r.y + r.height / 2});
+    return true;
+}
+
+void HeadlessGame::Type(std::string utf8) {
+    engine_->input().Queue(engine::InputEvent::Typed(std::move(utf8)));
+}
+
+void HeadlessGame::PressKey(engine::Key key) {
+    engine_->input().Queue(engine::InputEvent::KeyDown(key));
+}
+
+const std::vector<engine::PlayedSound>& HeadlessGame::SoundsPlayed() const {
+    return engine_->sound().Played();
+}
+
+int HeadlessGame::SoundCount(std::string_view clip) const {
+    const auto& played = SoundsPlayed();
+    return static_cast<int>(
+        std::count_if(played.begin(), played.end(),
+                      [&](const engine::PlayedSound& s) { return s.clip == clip; }));
+}
+
+}  // namespace testsupport
