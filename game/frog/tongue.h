@@ -1,0 +1,103 @@
+#pragma once
+// The frog's tongue: a release of the finger becomes a throw. It turns toward the touch,
+// stretches out over a set time, holds, and pulls back in; a contact while it stretches stops
+// the stretch and pulls it back from the length reached. A new throw is accepted only at rest.
+//
+// Its entity carries a kinematic RigidBody and a PolygonCollider lying along the local up axis;
+// the local scale is (thickness factor, length factor, 1), so a length factor of 1 is the
+// authored length. The base point is the anchored position of the entity's RectTransform (or
+// its world position when it has none); the limit markers are RectTransforms whose anchored
+// positions are world points. All of them are projected to the screen through `cam`.
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Camera;
+class PolygonCollider;
+class RectTransform;
+}  // namespace engine
+
+namespace snaptongue {
+
+class AccessSaveData;
+class AudioSoundFX;
+class PowerUpController;
+
+class Tongue : public engine::Component {
+  public:
+    enum class ETongueState : int32_t {
+        shooting = 0,   // stretching out, or holding at full length
+        recoiling = 1,  // being pulled back
+        still = 2,      // at rest, length 0: the only state that accepts a throw
+    };
+
+    // Length factor of every throw of the throw method.
+    static constexpr float kPullDistancePercent = 1.4f;
+
+    engine::Ref<AccessSaveData> accessSaveData;
+    engine::Ref<PowerUpController> powerUpController;
+    engine::Ref<engine::Camera> cam;
+    // Top edge of the aiming box (throw method); lowest valid tap height (tap method).
+    engine::Ref<engine::RectTransform> tonguePullHeightLimit;
+    // Left edge (x) and bottom edge (y) of the aiming box.
+    engine::Ref<engine::RectTransform> tonguePullLeftLimit;
+    // Right edge (x) of the aiming box.
+    engine::Ref<engine::RectTransform> tonguePullRightLimit;
+    engine::Ref<AudioSoundFX> audioSoundFX;
+    // Seconds at speed factor 1; all three must be positive.
+    float recoilDurationStart = 0.25f;  // a recoil
+    float shootDurationStart = 0.25f;   // a stretch of length factor 1
+    float waitTime = 0.1f;              // the hold at full length
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    // On the frame the finger is released: true when a throw started.
+    bool ThrowTongue();
+    bool IsTongueRecoiled() const { return tongueState == ETongueState::still; }
+    // The current touch lies in the valid area of the active input method.
+    bool IsScreenInputValid() const;
+    // The aim angle toward the current touch, in degrees; kept as the last aim.
+    float GetPullAngle();
+    // Reads the input method from the save record. The tongue does so when it starts; a play
+    // controller that sets the method calls it again, so the order of their starts is free.
+    void LoadInputMethod();
+
+    ETongueState TongueState() const { return tongueState; }
+    // The clocks of the stretch and of the recoil, in seconds.
+    float ShootClock() const { return shootDurationTimer; }
+    float RecoilClock() const { return recoilDurationRemaining; }
+
+  private:
+    bool Pull();
+    bool ClickPosition();
+    void Aim(float theta);
+    void StartShooting(float distancePercent);
+    void SetLength(float thickness, float length);
+    float SpeedFactor() const;
+    float ThicknessFactor() const;
+    engine::Vec2 ScreenPointOf(const engine::RectTransform* marker) const;
+    engine::Vec2 BasePoint() const;
+
+    bool pull_back_tongue_method = true;
+    float tongueRecoil = 0;
+    float recoilDurationRemaining = 0;
+    float tongueShoot = 0;
+    float shootDurationTimer = 0;  // may start below zero
+    float rotateAngle = 0;
+    float shootDistancePercent = 0;
+    float shootMultiplier = 1;
+    ETongueState tongueState = ETongueState::still;
+    float dX = 0;
+    float dY = 0;
+    float pixelDistance = 0;
+    engine::Vec3 angle;
+    engine::PolygonCollider* tongueCollider = nullptr;  // on the own entity
+};
+
+}  // namespace snaptongue

@@ -1,0 +1,43 @@
+#pragma once
+// The campaign's level table: for each level, the bugs of each spawn family, the families it
+// starts (in order), its bonus throws and its two star margins. One const table, one lookup;
+// a level without an entry gets the fallback content (GameManager_Campaign).
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace snaptongue {
+
+enum class SpawnFamily { Normal, PowerUp, Moths, Strong, Bosses };
+inline constexpr SpawnFamily kAllFamilies[] = {SpawnFamily::Normal, SpawnFamily::PowerUp,
+                                               SpawnFamily::Moths, SpawnFamily::Strong,
+                                               SpawnFamily::Bosses};
+
+struct CampaignLevel {
+    int level = 0;
+    // Counts in the parameter order of each family's operation.
+    std::array<int, 3> normal{};   // regular, gnat, mosq
+    std::array<int, 4> powerUp{};  // hangry, bee, freeze, gold
+    std::array<int, 3> moths{};    // m_clown, m_tarvel, m_imperial
+    std::array<int, 4> strong{};   // horse, stink, deer, lady
+    std::array<int, 5> bosses{};   // dragonFly, DH, rhino, cicada, queen
+    int bonusTongueAttempts = 0;   // may be negative
+    int lessThanTotal_3star = 0;
+    int lessThanTotal_2star = 0;
+    // The families started, in this order; the flags of the others are set at once.
+    std::array<SpawnFamily, 5> families{};
+    int familyCount = 0;
+
+    std::span<const SpawnFamily> Families() const {
+        return {families.data(), static_cast<size_t>(familyCount)};
+    }
+    bool Starts(SpawnFamily family) const {
+        return std::ranges::find(Families(), family) != Families().end();
+    }
+};
+
+// The entry of a level, or null when the level has none.
+const CampaignLevel* FindCampaignLevel(int level);
+
+}  // namespace snaptongue

@@ -1,0 +1,23 @@
+#include "game/play/campaign_rules.h"
+
+namespace snaptongue {
+
+int BiomeOfLevel(int level) {
+    if (level <= 20) return 1;
+    if (level <= 40) return 2;
+    if (level <= 60) return 3;
+    if (level <= 80) return 4;
+    return 5;
+}
+
+int DaySlotOfLevel(int level) {
+    return (level + 4) % 5;
+}
+
+int StarsForThrows(int throwsUsed, int score_3star, int score_2star) {
+    if (throwsUsed <= score_3star) return 3;
+    if (throwsUsed <= score_2star) return 2;
+    return 1;
+}
+
+}  // namespace snaptongue

@@ -1,0 +1,153 @@
+#pragma once
+// GameManager: the base of the play controllers (campaign, timer mode, tutorials). It holds the
+// scene's services and one template of every bug kind, and gives the subclasses the spawn
+// families (one bug per 0.1 s per family, counted into BugStats and weighed into the throw
+// budget), the boss spawn, the first-meeting cards, the spawn points, the aim arrow, and the
+// two endings with their delayed star sound and power-up hint.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "game/play/spawn_kinds.h"
+
+namespace engine {
+class UIImage;
+class UIText;
+}  // namespace engine
+
+namespace snaptongue {
+
+class AccessSaveData;
+class AchievementUpdater;
+class AudioSoundFX;
+class BackgroundController;
+class BugStats;
+class LeaderBoardManager;
+class LevelCompleteCanvas;
+class MusicPlayer;
+class NotificationPopup;
+class Popup_Beastiary;
+class Popup_BossFight;
+class Tongue;
+
+class GameManager : public engine::Component {
+  public:
+    // The power-up hint shows after the first failure of the process and every second one
+    // after it, whichever mode failed. Outlives the scenes.
+    static inline bool showAdPopUp = true;
+
+    engine::Ref<AccessSaveData> accessSaveData;
+    engine::Ref<Tongue> tongue;
+    engine::Ref<BugStats> bugStats;
+    engine::Ref<BackgroundController> backgroundController;
+    engine::Ref<LeaderBoardManager> leaderBoardManager;
+    engine::Ref<Popup_Beastiary> popupBeastiary;  // may be absent: no first-meeting cards
+    engine::Ref<AchievementUpdater> achievementUpdater;
+    engine::Ref<AudioSoundFX> audioSoundFX;
+    engine::Ref<NotificationPopup> notificationPopUp;
+
+    // One template per kind; spawning copies them. A kind a scene never spawns may stay empty.
+    engine::Prefab bug_Regular;
+    engine::Prefab bug_Gold;
+    engine::Prefab bug_Hangry;
+    engine::Prefab bug_Horsefly;
+    engine::Prefab bug_Lighting;
+    engine::Prefab bug_Gnat;
+    engine::Prefab bug_Bee;
+    engine::Prefab bug_Stinkbug;
+    engine::Prefab bug_Ladybug;
+    engine::Prefab bug_Freeze;
+    engine::Prefab bug_Mosquito;
+    engine::Prefab bug_Deerfly;
+    engine::Prefab moth_Clown;
+    engine::Prefab moth_Tarvel;
+    engine::Prefab moth_Imperial;
+    engine::Prefab boss_Dragonfly;
+    engine::Prefab boss_DH;
+    engine::Prefab boss_Rhino;
+    engine::Prefab boss_Cicada;
+    engine::Prefab boss_QueenBee;
+
+    engine::Ref<engine::UIText> leftCornerText;
+    engine::Ref<engine::UIText> rightCornerText;
+    engine::Ref<engine::UIText> currentLevelText;
+    engine::Ref<LevelCompleteCanvas> levelCompleteCanvas;
+    engine::Ref<engine::UIImage> angleArrow;
+    engine::Ref<engine::UIImage> angleArrowBottomBubble;
+    engine::Ref<engine::UIImage> tapHereImage;  // for the aiming aid; not used here
+    engine::Ref<engine::UIImage> crosshairs;
+    engine::Ref<Popup_BossFight> bossFightPopup;
+
+    int CurrentLevel() const { return currentLevel; }
+
+  protected:
+    // The arrow, its bubble and the crosshairs show for the throw method only.
+    void ShowHideAimer();
+    void TurnOFFMusic();
+    void Win_Level() { Win_Level("Score"); }
+    void Win_Level(const std::string& inputText);
+    // Takes a life; the power-up hint may follow a second later.
+    void Fail_Level() { Fail_Level("Nope"); }
+    void Fail_Level(const std::string& inputText);
+    engine::Routine ShowPowerUpAfter1();
+    // Every frame the finger is down: the arrow follows the tongue's pull angle.
+    void FingerBeingPressed();
+    engine::Vec2 RandomSpawnLocation();
+    engine::Vec2 RandomSpawn_LR_Only();
+    engine::Vec2 RandomSpawn_T_Only();
+
+    // The spawn families. Each runs its first-meeting check (when there is a bestiary), then
+    // lets its bugs in one every 0.1 s, the first inside this call; its flag is set 0.1 s after
+    // its last bug, or at once when it has none.
+    void Instantiate_normalBugs(int regular, int gnat, int mosq);
+    void Instantiate_Powerup_Bugs(int hangry, int bee, int freeze, int gold);
+    void Instantiate_Moths(int m_clown, int m_tarvel, int m_imperial);
+    void Instantiate_strongBugs(int horse, int stink, int deer, int lady);
+    // All at once, with the banner of the first boss asked for.
+    void Instantiate_Boss_Bugs(int dragonFly, int DH, int rhino, int cicada, int queen);
+    engine::Routine PlayStarsAfter1(int starsWon);
+
+    // A copy of a template at a point, with no rotation.
+    void CreateBug(const engine::Prefab& bugTemplate, engine::Vec2 at);
+
+    bool normalBugsAllSpawned = false;
+    bool powerBugsAllSpawned = false;
+    bool mothBugsAllSpawned = false;
+    bool strongBugsAllSpawned = false;
+    bool bossBugsAllSpawned = false;
+    bool gameStarted = false;  // play is running; both endings clear it
+    bool gameOver = false;     // the level is decided (the subclasses' own)
+    int currentLevel = 0;
+    int minTongueHits = 0;  // the throw budget base: the weights of the counted bugs so far
+    engine::Vec3 angle;     // the last rotation given to the arrow: (0, 0, θ)
+
+  private:
+    // One kind of a family with its count, in the family's order.
+    struct KindCount {
+        const engine::Prefab* bugTemplate;
+        const SpawnKind* kind;
+        int count;
+    };
+
+    engine::Routine LoadNormalBugs(int regular, int gnat, int mosq);
+    engine::Routine LoadPowerBugs(int hangry, int bee, int freeze, int gold);
+    engine::Routine LoadMothBugs(int clown, int tarvel, int imperial);
+    engine::Routine LoadStrongBugs(int horse, int stink, int deer, int lady);
+    engine::Routine LetBugsIn(std::vector<KindCount> spawnOrder, bool& allSpawned);
+    void CheckForTutorial_Normal(int regular, int gnat, int mosq);
+    void CheckForTutorial_Powerup(int hangry, int bee, int freeze, int gold);
+    void CheckForTutorial_Moths(int clown, int tarvel, int imperial);
+    void CheckForTutorial_Strong(int horse, int stink, int deer, int lady);
+    void ShowFirstMeetings(std::span<const KindCount> parameterOrder);
+    engine::Vec2 EntryPointOf(EntryPoint entry);
+
+    engine::Ref<MusicPlayer> musicPlayer;
+};
+
+}  // namespace snaptongue

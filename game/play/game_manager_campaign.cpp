@@ -1,0 +1,277 @@
+#include "game/play/game_manager_campaign.h"
+
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/uikit/ui_text.h"
+#include "game/audio/audio_sound_fx.h"
+#include "game/frog/tongue.h"
+#include "game/platform/analytics.h"
+#include "game/platform/save_data.h"
+#include "game/play/bug_stats.h"
+#include "game/play/campaign_rules.h"
+#include "game/progress/access_save_data.h"
+#include "game/progress/achievement_updater.h"
+#include "game/progress/leader_board_manager.h"
+#include "game/ui/background_controller.h"
+#include "game/ui/canvas_slider.h"
+#include "game/ui/popup_beastiary.h"
+#include "game/ui/star_score_displayer.h"
+
+namespace snaptongue {
+namespace {
+
+using Mode = BackgroundController::EDayNightMode;
+
+constexpr float kRefreshInterval = 0.1f;
+
+// The time of day of each slot of the five-level cycle.
+constexpr Mode kModeOfDaySlot[] = {Mode::day, Mode::sunset, Mode::night, Mode::night,
+                                   Mode::sunrise};
+
+// Levels without an entry: a random biome by day, L − 3 mosquitoes and the three power-up
+// kinds, against a bonus that leaves an allowance of L − 139.
+constexpr int kFallbackBonus = -140;
+constexpr int kFallbackMargin3 = 20;
+constexpr int kFallbackMargin2 = 10;
+
+}  // namespace
+
+void GameManager_Campaign::Start() {
+    TurnOFFMusic();
+    // The campaign always plays with the throw method, and saves it as the method.
+    accessSaveData->SetClickMethod(true);
+    tongue->LoadInputMethod();
+    ShowHideAimer();
+    ResetGameLevel();
+    StartRoutine("RefreshDisplay", RefreshDisplay());
+    if (currentLevelText) currentLevelText->text = std::to_string(currentLevel);
+}
+
+void GameManager_Campaign::ResetGameLevel() {
+    currentLevel = accessSaveData->GetCurrentLevel();
+    bugStats->Reset();
+    minTongueHits = 0;
+    gameOver = bossBugsAllSpawned = gameStarted = false;
+    normalBugsAllSpawned = powerBugsAllSpawned = mothBugsAllSpawned = strongBugsAllSpawned = false;
+    if (audioSoundFX) audioSoundFX->PlayStartFX();
+    BackgroundSceneLoad(BiomeOfLevel(currentLevel));
+    LoadBugsIntoScene();
+    originalStartingTongueAttempts = tongueAttempts;
+}
+
+void GameManager_Campaign::BackgroundSceneLoad(int biome) {
+    const int slot = DaySlotOfLevel(currentLevel);
+    if (slot < 0) return;
+    if (backgroundController) backgroundController->LoadImage(biome, kModeOfDaySlot[slot]);
+    if (slot != kLightingBugSlot) return;
+    CreateBug(bug_Lighting, RandomSpawn_T_Only());
+    // The flag is consumed whether or not the scene can show the card.
+    if (accessSaveData->NeedBugTutorial(kinds::kLightingBugFlag) && popupBeastiary) {
+        popupBeastiary->ShowBugNumber(kinds::kLightingBugKey);
+    }
+}
+
+void GameManager_Campaign::LoadBugsIntoScene() {
+    const CampaignLevel* entry = FindCampaignLevel(currentLevel);
+    if (!entry) {
+        LoadFallbackLevel();
+        return;
+    }
+    for (SpawnFamily family : entry->Families()) StartFamily(family, *entry);
+    for (SpawnFamily family : kAllFamilies) {
+        if (!entry->Starts(family)) FamilyFlag(family) = true;
+    }
+    bonusTongueAttempts = entry->bonusTongueAttempts;
+    lessThanTotal_3star = entry->lessThanTotal_3star;
+    lessThanTotal_2star = entry->lessThanTotal_2star;
+}
+
+void GameManager_Campaign::StartFamily(SpawnFamily family, const CampaignLevel& entry) {
+    switch (family) {
+        case SpawnFamily::Normal: {
+            const auto& [regular, gnat, mosq] = entry.normal;
+            Instantiate_normalBugs(regular, gnat, mosq);
+            break;
+        }
+        case SpawnFamily::PowerUp: {
+            const auto& [hangry, bee, freeze, gold] = entry.powerUp;
+            Instantiate_Powerup_Bugs(hangry, bee, freeze, gold);
+            break;
+        }
+        case SpawnFamily::Moths: {
+            const auto& [clown, tarvel, imperial] = entry.moths;
+            Instantiate_Moths(clown, tarvel, imperial);
+            break;
+        }
+        case SpawnFamily::Strong: {
+            const auto& [horse, stink, deer, lady] = entry.strong;
+            Instantiate_strongBugs(horse, stink, deer, lady);
+            break;
+        }
+        case SpawnFamily::Bosses: {
+            const auto& [dragonFly, DH, rhino, cicada, queen] = entry.bosses;
+            Instantiate_Boss_Bugs(dragonFly, DH, rhino, cicada, queen);
+            break;
+        }
+    }
+}
+
+void GameManager_Campaign::LoadFallbackLevel() {
+    // The biome is scenery only, so it comes from the decoration stream.
+    const int biome = DecorationRandom().RandomInt(1, 5);
+    if (backgroundController) backgroundController->LoadImage(biome, Mode::day);
+    Instantiate_normalBugs(0, 0, currentLevel - 3);
+    Instantiate_Powerup_Bugs(1, 0, 1, 1);
+    mothBugsAllSpawned = strongBugsAllSpawned = bossBugsAllSpawned = true;
+    bonusTongueAttempts = kFallbackBonus;
+    lessThanTotal_3star = kFallbackMargin3;
+    lessThanTotal_2star = kFallbackMargin2;
+}
+
+bool& GameManager_Campaign::FamilyFlag(SpawnFamily family) {
+    switch (family) {
+        case SpawnFamily::Normal:
+            return normalBugsAllSpawned;
+        case SpawnFamily::PowerUp:
+            return powerBugsAllSpawned;
+        case SpawnFamily::Moths:
+            return mothBugsAllSpawned;
+        case SpawnFamily::Strong:
+            return strongBugsAllSpawned;
+        case SpawnFamily::Bosses:
+            break;
+    }
+    return bossBugsAllSpawned;
+}
+
+bool GameManager_Campaign::AllFamiliesSpawned() const {
+    return normalBugsAllSpawned && powerBugsAllSpawned && mothBugsAllSpawned &&
+           strongBugsAllSpawned && bossBugsAllSpawned;
+}
+
+void GameManager_Campaign::Update() {
+    if (gameOver) return;
+    // Input first, then the end check: a throw released as the last one comes back counts.
+    CheckForFingerInput();
+    if (gameStarted) {
+        CheckForLevelOver();
+        return;
+    }
+    if (!AllFamiliesSpawned()) return;
+    gameStarted = true;
+    originalStartingTongueAttempts = minTongueHits + bonusTongueAttempts;
+    score_3star = originalStartingTongueAttempts - lessThanTotal_3star;
+    score_2star = originalStartingTongueAttempts - lessThanTotal_2star;
+}
+
+void GameManager_Campaign::CheckForFingerInput() {
+    if (beastiaryPopupSlider && beastiaryPopupSlider->IsVisible()) return;
+    const engine::Input& pointer = input();
+    if (pointer.PointerPressed() || pointer.PointerHeld()) {
+        FingerBeingPressed();
+    } else if (pointer.PointerReleased() && tongue->ThrowTongue()) {
+        // Throws count from the first frame, also while the bugs are still coming in.
+        tongueAttempts += 1;
+    }
+}
+
+void GameManager_Campaign::CheckForLevelOver() {
+    // Judged only with the tongue at rest, so a bug caught by the last throw still counts.
+    if (!gameStarted || !tongue->IsTongueRecoiled()) return;
+    if (bugStats->GetBugsKilled() < bugStats->GetTotalBugsSpawned()) {
+        if (originalStartingTongueAttempts - tongueAttempts > 0) return;
+        LoseLevel();
+    } else {
+        WinLevel();
+    }
+}
+
+void GameManager_Campaign::LoseLevel() {
+    gameOver = true;
+    if (auto* analytics = FindObjectOfType<Analytics>()) {
+        analytics->CustomEvent(
+            "Campaign Lose",
+            {{"Current Level", currentLevel},
+             {"Bugs Remaining", bugStats->GetTotalBugsSpawned() - bugStats->GetBugsKilled()}});
+    }
+    if (starScoreDisplayer) {
+        starScoreDisplayer->LoadHighScore();
+        starScoreDisplayer->LoadNewScore(0);
+    }
+    Fail_Level();
+    StartRoutine(PlayStarsAfter1(0));
+}
+
+void GameManager_Campaign::WinLevel() {
+    gameOver = true;
+    if (audioSoundFX) audioSoundFX->PlaySummaryScreenSound();
+    // In the campaign only a win adds to the lifetime kill count.
+    accessSaveData->IncrementBugKills(bugStats->GetBugsKilled());
+    if (starScoreDisplayer) starScoreDisplayer->LoadHighScore();  // the stars before this win
+    const int stars = StarsForThrows(tongueAttempts, score_3star, score_2star);
+    BankStars(stars);
+    StartRoutine(PlayStarsAfter1(stars));
+    if (starScoreDisplayer) starScoreDisplayer->LoadNewScore(stars);
+    if (achievementUpdater) achievementUpdater->CheckForNewAchievements_Campaign();
+    if (leaderBoardManager) {
+        leaderBoardManager->PostToLeaderBoard("stars", accessSaveData->GetLifetimeStars());
+    }
+    if (auto* analytics = FindObjectOfType<Analytics>()) {
+        analytics->CustomEvent("Campaign Win", {{"Current Level", currentLevel},
+                                                {"Stars Won", stars},
+                                                {"Tongues Remaining",
+                                                 originalStartingTongueAttempts - tongueAttempts}});
+    }
+    Win_Level();
+}
+
+void GameManager_Campaign::BankStars(int stars) {
+    // A level without a slot in the save record cannot keep its stars, so it banks none:
+    // otherwise every replay would pay again.
+    if (currentLevel < 0 || currentLevel >= SaveData::kLevelSlots) return;
+    const int saved = accessSaveData->GetStars(currentLevel);
+    if (stars <= saved) return;
+    // Only the improvement goes to the bank: a level pays at most 3 stars in all.
+    newStarBankCount = stars - saved;
+    accessSaveData->AddStarBank(newStarBankCount);
+    accessSaveData->SetStars(currentLevel, stars);
+}
+
+engine::Routine GameManager_Campaign::RefreshDisplay() {
+    for (;;) {
+        if (leftCornerText) {
+            if (gameStarted) {
+                leftCornerText->text =
+                    std::to_string(originalStartingTongueAttempts - tongueAttempts);
+            } else {
+                // Grows as the bugs come in; empty until there is something to throw at.
+                const int k = minTongueHits + bonusTongueAttempts - tongueAttempts;
+                leftCornerText->text = k <= 0 ? std::string() : std::to_string(k);
+            }
+        }
+        if (rightCornerText) rightCornerText->text = std::to_string(bugStats->GetBugCount());
+        co_await engine::WaitSeconds{kRefreshInterval};
+    }
+}
+
+GameManager_Campaign::PlayState GameManager_Campaign::State() const {
+    if (gameOver) {
+        return bugStats->GetBugsKilled() >= bugStats->GetTotalBugsSpawned() ? PlayState::won
+                                                                            : PlayState::lost;
+    }
+    return gameStarted ? PlayState::playing : PlayState::spawning;
+}
+
+int GameManager_Campaign::Allowance() const {
+    if (gameStarted || gameOver) return originalStartingTongueAttempts;
+    return minTongueHits + bonusTongueAttempts;
+}
+
+int GameManager_Campaign::StarsWon() const {
+    if (State() != PlayState::won) return 0;
+    return StarsForThrows(tongueAttempts, score_3star, score_2star);
+}
+
+}  // namespace snaptongue
