@@ -1,0 +1,54 @@
+#pragma once
+// The program's command line:
+//   snaptongue [--scene NAME] [--level N] [--seed N] [--data-dir DIR] [--headless] [--frames N]
+//              [--summary] [--windowed WxH | --fullscreen] [--screenshot-at FRAME:FILE]... [--help]
+// Options take their value as the next argument or after '=' (--level=4).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace snaptongue::app {
+
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+    bool operator==(const WindowSize&) const = default;
+};
+
+struct Screenshot {
+    int64_t frame = 0;
+    std::filesystem::path file;
+    bool operator==(const Screenshot&) const = default;
+};
+
+struct CommandLine {
+    std::string scene = "Level_Campaign";
+    std::optional<int> level;
+    std::optional<uint64_t> seed;
+    std::filesystem::path dataDir;
+    bool headless = false;
+    std::optional<int64_t> frames;
+    bool summary = false;
+    WindowSize size;
+    bool fullscreen = false;
+    std::vector<Screenshot> screenshots;
+    bool help = false;
+};
+
+struct ParseResult {
+    CommandLine options;
+    std::string error;  // empty when the command line is good
+    bool ok() const { return error.empty(); }
+};
+
+// `args` without the program name.
+ParseResult ParseCommandLine(std::span<const std::string> args);
+
+std::string UsageText();
+
+}  // namespace snaptongue::app

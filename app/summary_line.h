@@ -1,0 +1,15 @@
+#pragma once
+// The one JSON line --summary prints when the program ends.
+
+#include <cstdint>
+#include <string>
+
+#include "game/play/play_summary.h"
+
+namespace snaptongue::app {
+
+// Keys in this order: scene, level, frames, seconds, spawned, alive, killed, throws,
+// allowance, state, stars, hash (16 hex digits, as a string: JSON numbers lose 64-bit values).
+std::string SummaryLine(const PlaySummary& play, int64_t frames, double seconds);
+
+}  // namespace snaptongue::app

@@ -1,0 +1,66 @@
+#pragma once
+// Small helpers shared by the scene authoring files: sprites from the image folder, canvases
+// scaled from the reference resolution, and UI elements placed by anchor, position and size.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/entity.h"
+#include "engine/core/math.h"
+#include "engine/core/scene.h"
+#include "engine/render/sprite.h"
+#include "engine/uikit/ui_text.h"
+
+namespace engine {
+class UIButton;
+class UIImage;
+}  // namespace engine
+
+namespace snaptongue::authoring {
+
+inline constexpr engine::Vec2 kReferenceResolution{1920, 1080};
+
+// Where a UI element goes in its parent: anchor (fractions of the parent), offset from it in
+// canvas units, size, and the element's own pivot.
+struct Place {
+    engine::Vec2 anchor{0.5f, 0.5f};
+    engine::Vec2 position;
+    engine::Vec2 size{100, 100};
+    engine::Vec2 pivot{0.5f, 0.5f};
+};
+
+engine::Sprite ImageSprite(engine::Scene& scene, const std::string& image,
+                           engine::Vec2 pivot = {0.5f, 0.5f});
+// The same picture drawn at a size in world units.
+engine::Sprite SizedSprite(engine::Scene& scene, const std::string& image, engine::Vec2 worldSize,
+                           engine::Vec2 pivot = {0.5f, 0.5f});
+
+// A world entity that draws a picture at a size, on a sorting layer.
+engine::Entity& WorldPicture(engine::Scene& scene, const std::string& name,
+                             const std::string& image, engine::Vec2 at, engine::Vec2 worldSize,
+                             int sortingLayer, engine::Vec2 pivot = {0.5f, 0.5f});
+
+engine::Entity& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+engine::Entity& UiElement(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                          const Place& place);
+engine::UIImage& UiPicture(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                           const Place& place, const std::string& image);
+// A plain colour rectangle over the whole parent (a dimmer behind a popup); it takes the
+// clicks meant for what lies under it.
+engine::UIImage& UiFill(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                        engine::Color color);
+
+struct TextStyle {
+    float fontSize = 48;
+    engine::Color color = engine::Color::Black();
+    engine::TextAlign alignment = engine::TextAlign::MiddleCenter;
+};
+engine::UIText& UiLabel(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                        const Place& place, const std::string& text, TextStyle style = {});
+// A picture button with a label on it, moved right by `labelShift` (past an icon).
+engine::UIButton& UiButton(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                           const Place& place, const std::string& label,
+                           std::function<void()> onClick, const std::string& image = "button",
+                           float labelShift = 0);
+
+}  // namespace snaptongue::authoring

@@ -1,0 +1,37 @@
+#pragma once
+// The templates of the bug kinds the play controllers let in: picture, wing frames, body and
+// collider, and each kind's component.
+
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Scene;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace snaptongue::content {
+
+// Sorting layers of the play field, back to front.
+enum SortingLayer : int {
+    kLayerBackground = 0,
+    kLayerClouds = 1,
+    kLayerLight = 2,
+    kLayerFrog = 3,
+    kLayerTongue = 4,
+    kLayerBugs = 5,
+    kLayerEffects = 6,
+    kLayerDarkness = 7,
+    kLayerLightSource = 8,
+};
+
+engine::Prefab RegularBugPrefab(engine::Scene& scene);
+engine::Prefab MosquitoPrefab(engine::Scene& scene);
+engine::Prefab HangryBugPrefab(engine::Scene& scene);
+// The night levels' light: it dims `darkness` (the scene's night overlay) while its light is on.
+engine::Prefab LightingBugPrefab(engine::Scene& scene,
+                                 engine::Ref<engine::SpriteRenderer> darkness);
+// The puff a dying bug leaves behind.
+engine::Prefab SmokePrefab(engine::Scene& scene);
+
+}  // namespace snaptongue::content

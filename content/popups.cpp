@@ -1,0 +1,248 @@
+#include "content/popups.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "content/authoring.h"
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/uikit/canvas.h"
+#include "engine/uikit/rect_transform.h"
+#include "engine/uikit/ui_button.h"
+#include "engine/uikit/ui_image.h"
+#include "engine/uikit/ui_text.h"
+#include "game/progress/achievement_updater.h"
+#include "game/scenes/level_life_controller.h"
+#include "game/scenes/level_manager.h"
+#include "game/ui/canvas_slider.h"
+#include "game/ui/level_complete_canvas.h"
+#include "game/ui/notification_popup.h"
+#include "game/ui/popup_beastiary.h"
+#include "game/ui/popup_boss_fight.h"
+#include "game/ui/popup_load_image.h"
+#include "game/ui/star_score_displayer.h"
+
+namespace snaptongue::content {
+
+using authoring::Place;
+using authoring::TextStyle;
+
+namespace {
+
+constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
+constexpr engine::Color kAwardInk{0.11f, 0.31f, 0.54f, 1};
+constexpr engine::Color kDim{0, 0, 0, 0.45f};
+constexpr engine::Color kUnknownBug{0.55f, 0.55f, 0.55f, 1};
+
+// One card of the bestiary strip, in card order.
+struct Card {
+    std::string_view name;
+    std::string_view image;  // empty: the kind has no picture yet
+    std::string_view hint;
+};
+constexpr std::array<Card, 20> kCards = {{
+    {"Fly", "bug_regular_1", "One snap and it's lunch."},
+    {"Hangry Fly", "bug_hangry_1", "Eat it for a faster tongue!"},
+    {"Horsefly", "", ""},
+    {"Mosquito", "bug_mosquito_1", "Small, quick and tasty."},
+    {"Lighting Bug", "bug_lighting_lit_1", "Touch it to light up the night."},
+    {"Stinkbug", "", ""},
+    {"Dragonfly", "", ""},
+    {"Gnat", "", ""},
+    {"Bee", "", ""},
+    {"Freeze Fly", "", ""},
+    {"Gold Fly", "", ""},
+    {"Deerfly", "", ""},
+    {"Ladybug", "", ""},
+    {"Death's-Head Moth", "", ""},
+    {"Rhino Beetle", "", ""},
+    {"Cicada", "", ""},
+    {"Queen Bee", "", ""},
+    {"Clown Moth", "", ""},
+    {"Tarvel Moth", "", ""},
+    {"Imperial Moth", "", ""},
+}};
+// Wider than any screen, so only the card in the middle is in view.
+constexpr float kCardSpacing = 2000;
+
+template <class T>
+std::function<void()> Call(engine::Ref<T> target, void (T::*action)()) {
+    return [target, action] {
+        if (T* t = target.get()) (t->*action)();
+    };
+}
+
+engine::Entity& BuildCard(engine::Scene& scene, engine::Entity& strip, int index) {
+    const Card& card = kCards[index];
+    const std::string n = std::to_string(index + 1);
+    auto& frame = authoring::UiPicture(
+        scene, "Card " + n, strip, {{0.5f, 0.5f}, {kCardSpacing * index, 0}, {520, 660}}, "card");
+    engine::Entity& e = frame.entity();
+    auto& picture =
+        authoring::UiPicture(scene, "Card Picture " + n, e, {{0.5f, 0.5f}, {0, 125}, {300, 250}},
+                             card.image.empty() ? "icon_bug" : std::string(card.image));
+    picture.preserveAspect = true;
+    if (card.image.empty()) picture.color = kUnknownBug;
+    authoring::UiLabel(scene, "Card Name " + n, e, {{0.5f, 0.5f}, {0, -140}, {480, 80}},
+                       std::string(card.name), {46, kInk});
+    authoring::UiLabel(scene, "Card Hint " + n, e, {{0.5f, 0.5f}, {0, -230}, {460, 90}},
+                       std::string(card.hint), {30, kInk});
+    return e;
+}
+
+}  // namespace
+
+NotificationPopup& BuildNotificationPopup(engine::Scene& scene) {
+    engine::Entity& canvas =
+        authoring::MakeCanvas(scene, "NotificationCanvas", kCanvasNotification);
+    authoring::UiFill(scene, "NotificationDimmer", canvas, kDim);
+    engine::Entity& panel = authoring::UiPicture(scene, "NotificationPanel", canvas,
+                                                 {{0.5f, 0.5f}, {0, 0}, {1000, 640}}, "panel")
+                                .entity();
+    auto& popup = scene.CreateEntity("NotificationPopup").AddComponent<NotificationPopup>();
+    popup.notificationCanvas = canvas.GetComponent<engine::Canvas>();
+    popup.notificationHeader = &authoring::UiLabel(
+        scene, "NotificationHeader", panel, {{0.5f, 0.5f}, {0, 200}, {900, 110}}, "", {64, kInk});
+    popup.notificationText = &authoring::UiLabel(
+        scene, "NotificationText", panel, {{0.5f, 0.5f}, {0, 20}, {860, 220}}, "", {42, kInk});
+    popup.okButton = &authoring::UiButton(
+        scene, "NotificationOK", panel, {{0.5f, 0.5f}, {-170, -205}, {300, 120}}, "OK",
+        Call(engine::Ref<NotificationPopup>(popup), &NotificationPopup::RemovePopup));
+    // The rewarded video it offers is not wired yet: the button only shows.
+    popup.adButton = &authoring::UiButton(scene, "NotificationAd", panel,
+                                          {{0.5f, 0.5f}, {170, -205}, {300, 120}}, "Watch", nullptr,
+                                          "button_ad");
+    return popup;
+}
+
+Popup_LoadImage& BuildLoadingPopup(engine::Scene& scene) {
+    engine::Entity& canvas = authoring::MakeCanvas(scene, "LoadingCanvas", kCanvasLoading);
+    authoring::UiFill(scene, "LoadingDimmer", canvas, kDim);
+    auto& popup = scene.CreateEntity("Popup_LoadImage").AddComponent<Popup_LoadImage>();
+    popup.notificationCanvas = canvas.GetComponent<engine::Canvas>();
+    popup.loadImage = &authoring::UiPicture(scene, "LoadImage", canvas,
+                                            {{0.5f, 0.5f}, {0, 0}, {200, 200}}, "loading");
+    return popup;
+}
+
+Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraController> camera,
+                                 engine::Ref<AudioSoundFX> sounds) {
+    engine::Entity& canvas = authoring::MakeCanvas(scene, "BossFightCanvas", kCanvasBossBanner);
+    engine::Entity& banner = authoring::UiPicture(scene, "BossBanner", canvas,
+                                                  {{0.5f, 0.5f}, {0, 250}, {1100, 290}}, "banner")
+                                 .entity();
+    auto& popup = scene.CreateEntity("Popup_BossFight").AddComponent<Popup_BossFight>();
+    popup.notificationCanvas = canvas.GetComponent<engine::Canvas>();
+    popup.notificationText =
+        &authoring::UiLabel(scene, "BossName", banner, {{0.5f, 0.5f}, {0, 4}, {900, 200}}, "",
+                            {92, engine::Color::White()});
+    popup.cameraController = camera;
+    popup.audioSoundFX = sounds;
+    return popup;
+}
+
+Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
+    engine::Entity& canvas = authoring::MakeCanvas(scene, "BeastiaryCanvas", kCanvasBestiary);
+    engine::Entity& panel =
+        authoring::UiElement(scene, "BeastiaryPopup", canvas, {{0.5f, 0.5f}, {0, 0}, {1920, 1080}});
+    auto& slider = panel.AddComponent<CanvasSlider>();
+    slider.slideFromTop = true;
+    authoring::UiFill(scene, "BeastiaryDimmer", panel, kDim);
+    authoring::UiLabel(scene, "BeastiaryTitle", panel, {{0.5f, 0.5f}, {0, 420}, {1200, 120}},
+                       "New bug!", {84, engine::Color::White()});
+    engine::Entity& strip =
+        authoring::UiElement(scene, "BeastiaryStrip", panel, {{0.5f, 0.5f}, {0, 10}, {0, 0}});
+    auto& popup = scene.CreateEntity("Popup_Beastiary").AddComponent<Popup_Beastiary>();
+    for (int i = 0; i < static_cast<int>(kCards.size()); ++i) {
+        engine::Entity& card = BuildCard(scene, strip, i);
+        if (i == 0) popup.bug1 = card.GetComponent<engine::RectTransform>();
+        if (i == 1) popup.bug2 = card.GetComponent<engine::RectTransform>();
+    }
+    popup.panel = strip.GetComponent<engine::RectTransform>();
+    popup.canvasSlider = &slider;
+    authoring::UiButton(scene, "BeastiaryOK", panel, {{0.5f, 0.5f}, {0, -420}, {320, 130}}, "OK",
+                        Call(engine::Ref<CanvasSlider>(slider), &CanvasSlider::ExitCanvas));
+    return popup;
+}
+
+AchievementUpdater& BuildAchievementPanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
+                                          engine::Ref<LevelManager> levels,
+                                          engine::Ref<AudioSoundFX> sounds) {
+    engine::Entity& canvas = authoring::MakeCanvas(scene, "AchievementCanvas", kCanvasAchievement);
+    engine::Entity& panel =
+        authoring::UiElement(scene, "AchievementPanel", canvas, {{0.5f, 0.5f}, {0, 0}, {860, 560}});
+    panel.AddComponent<engine::UIImage>(authoring::ImageSprite(scene, "panel_award"));
+    auto& slider = panel.AddComponent<CanvasSlider>();
+    slider.slideFromTop = true;
+    auto& updater = scene.CreateEntity("AchievementUpdater").AddComponent<AchievementUpdater>();
+    updater.accessSaveData = save;
+    updater.levelManager = levels;
+    updater.audioSoundFX = sounds;
+    updater.canvasSlider = &slider;
+    authoring::UiLabel(scene, "AchievementTitle", panel, {{0.5f, 0.5f}, {0, 185}, {800, 90}},
+                       "Achievement!", {60, kAwardInk});
+    updater.achievementName = &authoring::UiLabel(
+        scene, "AchievementName", panel, {{0.5f, 0.5f}, {0, 95}, {780, 80}}, "", {46, kAwardInk});
+    updater.iconWon = &authoring::UiPicture(
+        scene, "AchievementIcon", panel, {{0.5f, 0.5f}, {-70, -40}, {150, 150}}, "powerup_hangry");
+    updater.plus1 =
+        &authoring::UiLabel(scene, "AchievementPlus1", panel, {{0.5f, 0.5f}, {70, -40}, {140, 100}},
+                            "+1", {64, kAwardInk});
+    updater.hangrySprite = authoring::ImageSprite(scene, "powerup_hangry");
+    updater.swollenSprite = authoring::ImageSprite(scene, "powerup_swollen");
+    updater.freezeSprite = authoring::ImageSprite(scene, "powerup_freeze");
+    updater.goldSprite = authoring::ImageSprite(scene, "star_full");
+    updater.startAnimationGoButton = &authoring::UiButton(
+        scene, "AchievementCollect", panel, {{0.5f, 0.5f}, {0, -190}, {320, 120}}, "Collect",
+        Call(engine::Ref<AchievementUpdater>(updater), &AchievementUpdater::StartAnimation));
+    return updater;
+}
+
+LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
+                                           engine::Ref<LevelLifeController> gate,
+                                           engine::Ref<LevelManager> levels) {
+    engine::Entity& canvas =
+        authoring::MakeCanvas(scene, "LevelCompleteCanvas", kCanvasLevelComplete);
+    engine::Entity& e = authoring::UiElement(scene, "LevelCompletePanel", canvas,
+                                             {{0.5f, 0.5f}, {0, 0}, {1000, 760}});
+    e.AddComponent<engine::UIImage>(authoring::ImageSprite(scene, "panel"));
+    auto& panel = e.AddComponent<LevelCompleteCanvas>();
+    panel.completeCanvas = canvas.GetComponent<engine::Canvas>();
+    panel.win_lose_text = &authoring::UiLabel(
+        scene, "WinLoseText", e, {{0.5f, 0.5f}, {0, 270}, {900, 140}}, "", {110, kInk});
+
+    auto& stars = e.AddComponent<StarScoreDisplayer>();
+    stars.accessSaveData = save;
+    stars.emptyStar = authoring::ImageSprite(scene, "star_empty");
+    stars.fullStar = authoring::ImageSprite(scene, "star_full");
+    authoring::UiLabel(scene, "BestLabel", e, {{0.5f, 0.5f}, {-205, 150}, {160, 70}}, "Best",
+                       {40, kInk});
+    engine::Ref<engine::UIImage>* best[] = {&stars.highScoreStar1, &stars.highScoreStar2,
+                                            &stars.highScoreStar3};
+    engine::Ref<engine::UIImage>* result[] = {&stars.newScoreStar1, &stars.newScoreStar2,
+                                              &stars.newScoreStar3};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        *best[i] =
+            &authoring::UiPicture(scene, "BestStar" + n, e,
+                                  {{0.5f, 0.5f}, {-70.0f + 80 * i, 150}, {72, 72}}, "star_empty");
+        *result[i] = &authoring::UiPicture(
+            scene, "NewStar" + n, e,
+            {{0.5f, 0.5f}, {-200.0f + 200 * i, i == 1 ? 10.0f : -10.0f}, {180, 180}}, "star_empty");
+    }
+    auto press = [gate](const char* option) {
+        return [gate, option] {
+            if (LevelLifeController* g = gate.get()) g->LevelSelectButtonPress(std::string(option));
+        };
+    };
+    authoring::UiButton(scene, "MenuButton", e, {{0.5f, 0.5f}, {-300, -250}, {260, 120}}, "Menu",
+                        Call(levels, &LevelManager::LevelSelectCanvas_Load));
+    authoring::UiButton(scene, "ReplayButton", e, {{0.5f, 0.5f}, {0, -250}, {260, 120}}, "Replay",
+                        press("replay"));
+    stars.nextLevel = &authoring::UiButton(
+        scene, "NextButton", e, {{0.5f, 0.5f}, {300, -250}, {260, 120}}, "Next", press("next"));
+    return {panel, stars};
+}
+
+}  // namespace snaptongue::content

@@ -1,0 +1,57 @@
+#pragma once
+// The overlays a scene carries: the message popup, the loading image, the boss banner, the
+// bestiary card, the achievement panel and the level-complete panel. Each gets its own
+// canvas; the sorting orders keep the message popup and the loading image on top.
+
+#include "engine/core/ref.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace snaptongue {
+class AccessSaveData;
+class AchievementUpdater;
+class AudioSoundFX;
+class CameraController;
+class LevelCompleteCanvas;
+class LevelLifeController;
+class LevelManager;
+class NotificationPopup;
+class Popup_Beastiary;
+class Popup_BossFight;
+class Popup_LoadImage;
+class StarScoreDisplayer;
+}  // namespace snaptongue
+
+namespace snaptongue::content {
+
+enum CanvasOrder : int {
+    kCanvasHud = 0,
+    kCanvasLevelComplete = 10,
+    kCanvasBossBanner = 15,
+    kCanvasBestiary = 20,
+    kCanvasAchievement = 25,
+    kCanvasNotification = 30,
+    kCanvasLoading = 40,
+};
+
+NotificationPopup& BuildNotificationPopup(engine::Scene& scene);
+Popup_LoadImage& BuildLoadingPopup(engine::Scene& scene);
+Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraController> camera,
+                                 engine::Ref<AudioSoundFX> sounds);
+Popup_Beastiary& BuildBestiary(engine::Scene& scene);
+AchievementUpdater& BuildAchievementPanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
+                                          engine::Ref<LevelManager> levels,
+                                          engine::Ref<AudioSoundFX> sounds);
+
+struct LevelCompletePanel {
+    LevelCompleteCanvas& panel;
+    StarScoreDisplayer& stars;
+};
+// Its buttons lead on: the level select, replay, and the next level.
+LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
+                                           engine::Ref<LevelLifeController> gate,
+                                           engine::Ref<LevelManager> levels);
+
+}  // namespace snaptongue::content

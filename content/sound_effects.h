@@ -1,0 +1,19 @@
+#pragma once
+// The sound sources of a play scene and the music player, each clip synthesised into
+// content/assets/sounds.
+
+namespace engine {
+class Scene;
+}
+
+namespace snaptongue {
+class AudioSoundFX;
+class MusicPlayer;
+}  // namespace snaptongue
+
+namespace snaptongue::content {
+
+AudioSoundFX& BuildSoundEffects(engine::Scene& scene);
+MusicPlayer& BuildMusicPlayer(engine::Scene& scene);
+
+}  // namespace snaptongue::content

@@ -1,0 +1,96 @@
+#include "game/audio/audio_sound_fx.h"
+
+#include <array>
+
+#include "engine/core/random.h"
+#include "engine/sound/audio_source.h"
+
+namespace snaptongue {
+
+namespace {
+
+// The order of bug_Specific.
+constexpr std::array<std::string_view, AudioSoundFX::kBugSoundCount> kBugSoundKeys = {
+    "regular",   "horsefly",     "mosquito", "gnat",       "deerfly",  "clownmoth",
+    "quormoth",  "imperialmoth", "ladybug",  "lighting",   "stinkbug", "hangryfly",
+    "freezefly", "bumblebee",    "dronebee", "dungbeetle", "firefly",  "dragonfly",
+    "DHmoth",    "rhinobeetle",  "cicada",   "queenbee",   "goldfly",
+};
+
+// The last tongue sound stands in for every draw above this index.
+constexpr int kLastTongueIndex = 10;
+
+}  // namespace
+
+std::optional<int> AudioSoundFX::BugSoundIndex(std::string_view key) {
+    for (size_t i = 0; i < kBugSoundKeys.size(); ++i)
+        if (kBugSoundKeys[i] == key) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::string_view AudioSoundFX::BugSoundKey(int index) {
+    return index >= 0 && index < kBugSoundCount ? kBugSoundKeys[index] : std::string_view();
+}
+
+void AudioSoundFX::Play(const engine::Ref<engine::AudioSource>& source) {
+    if (source) source->Play();
+}
+
+void AudioSoundFX::PlayRandomBugFX() {
+    if (bug_Specific.empty()) return;
+    const int last = static_cast<int>(bug_Specific.size()) - 1;
+    Play(bug_Specific[DecorationRandom().RandomInt(0, last)]);
+}
+
+void AudioSoundFX::PlayBugFX(const char* bugType) {
+    if (!bugType) {
+        PlayRandomBugFX();
+        return;
+    }
+    PlayBugFX(std::string_view(bugType));
+}
+
+void AudioSoundFX::PlayBugFX(std::string_view bugType) {
+    const std::optional<int> index = BugSoundIndex(bugType);
+    if (index && *index < static_cast<int>(bug_Specific.size()))
+        Play(bug_Specific[*index]);
+    else
+        PlayRandomBugFX();
+}
+
+void AudioSoundFX::PlayTongueFX() {
+    if (tongue.empty()) return;
+    const int last = static_cast<int>(tongue.size()) - 1;
+    const int r = DecorationRandom().RandomInt(0, last);
+    Play(tongue[r <= kLastTongueIndex ? r : last]);
+}
+
+void AudioSoundFX::PlayStarFX(int starLevel) {
+    if (starLevel == 3)
+        Play(stars_3);
+    else if (starLevel >= 1)
+        Play(stars_1_2);
+    else
+        Play(stars_0);
+}
+
+void AudioSoundFX::PlayPowerUpFX() {
+    Play(powerUp_Generic);
+}
+void AudioSoundFX::PlayAchFX() {
+    Play(achievementFX);
+}
+void AudioSoundFX::PlayStartFX() {
+    Play(startGameFX);
+}
+void AudioSoundFX::PlaySummaryScreenSound() {
+    Play(summaryFX);
+}
+void AudioSoundFX::PlayPopUpFX() {
+    Play(popUpFX);
+}
+void AudioSoundFX::PlayBossFX() {
+    Play(bossAlertFX);
+}
+
+}  // namespace snaptongue

@@ -1,0 +1,96 @@
+#include "game/platform/analytics.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace snaptongue {
+
+std::string JsonQuoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+namespace {
+
+std::string ValueJson(const AnalyticsValue& value) {
+    struct Visitor {
+        std::string operator()(const std::string& s) const { return JsonQuoted(s); }
+        std::string operator()(int64_t i) const { return std::to_string(i); }
+        std::string operator()(bool b) const { return b ? "true" : "false"; }
+        std::string operator()(double d) const {
+            // JSON has no NaN or infinities.
+            if (!std::isfinite(d)) return "null";
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", d);
+            return text;
+        }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+}  // namespace
+
+std::string AnalyticsEventJson(const std::string& name, const AnalyticsValues& values) {
+    std::string out = "{\"event\":" + JsonQuoted(name) + ",\"values\":{";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        if (!first) out += ',';
+        first = false;
+        out += JsonQuoted(key) + ':' + ValueJson(value);
+    }
+    return out + "}}";
+}
+
+LocalAnalytics::LocalAnalytics(std::filesystem::path dataFolder, engine::Log* log)
+    : file_(std::move(dataFolder) / kFileName), log_(log) {}
+
+void LocalAnalytics::CustomEvent(const std::string& name, const AnalyticsValues& values) {
+    events_.push_back({name, values});
+    std::ofstream out(file_, std::ios::app);
+    out << AnalyticsEventJson(name, values) << '\n';
+    out.flush();
+    // Analytics never stands in the player's way: a failed write is only logged.
+    if (!out && log_) log_->Warning("Analytics event not written to " + file_.string());
+}
+
+void Analytics::Awake() {
+    if (!service) service = std::make_shared<LocalAnalytics>(engine().dataPath(), &log());
+}
+
+void Analytics::CustomEvent(const std::string& name, const AnalyticsValues& values) {
+    log().Info("Analytics event: " + AnalyticsEventJson(name, values));
+    if (service) service->CustomEvent(name, values);
+}
+
+}  // namespace snaptongue

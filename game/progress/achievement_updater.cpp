@@ -1,0 +1,191 @@
+#include "game/progress/achievement_updater.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/uikit/rect_transform.h"
+#include "engine/uikit/ui_button.h"
+#include "engine/uikit/ui_image.h"
+#include "engine/uikit/ui_text.h"
+#include "game/audio/audio_sound_fx.h"
+#include "game/progress/access_save_data.h"
+#include "game/ui/canvas_slider.h"
+
+namespace snaptongue {
+
+namespace {
+
+using Reward = AchievementUpdater::Reward;
+
+struct Achievement {
+    std::string_view name;
+    Reward reward;
+};
+
+constexpr Reward kHangry = Reward::Hangry;
+constexpr Reward kSwollen = Reward::Swollen;
+constexpr Reward kFreeze = Reward::Freeze;
+constexpr Reward kGold = Reward::Gold;
+
+// Achievement N is entry N - 1.
+constexpr std::array<Achievement, AchievementUpdater::kAchievementCount> kAchievements = {{
+    {"Having a Fly Time", kHangry}, {"So Hungry you're angry", kHangry},
+    {"Swollen Tongue", kSwollen},   {"Ice Ice Baby", kFreeze},
+    {"I have the power!", kGold},   {"Crowd Funding", kHangry},
+    {"Big and Tall", kFreeze},      {"Unstoppable Force", kGold},
+    {"Dragon Slayer", kHangry},     {"Big Mouth", kFreeze},
+    {"Royal Flush", kSwollen},      {"Numbskull", kHangry},
+    {"Chubby Unicorn", kSwollen},   {"Big frog in a little pond", kHangry},
+    {"a good altitude", kSwollen},  {"frost bite", kFreeze},
+    {"desert dessert", kHangry},    {"Run this town", kGold},
+    {"Time Flies", kHangry},        {"Time Trials", kSwollen},
+    {"Just in Time", kFreeze},      {"Time Bandit", kGold},
+}};
+
+// The levels whose win is an achievement of its own.
+struct LevelAward {
+    int level;
+    int achievement;
+};
+constexpr LevelAward kLevelAwards[] = {{1, 1},   {6, 2},  {10, 9},  {13, 3},  {25, 4},
+                                       {30, 10}, {38, 5}, {50, 11}, {70, 12}, {90, 13}};
+
+// Lifetime kills above each threshold; one award per check, lowest first.
+constexpr LevelAward kKillAwards[] = {{1000, 6}, {5000, 7}, {10000, 8}};
+// Best timer-mode results above each threshold; all that apply in one check.
+constexpr LevelAward kTimerAwards[] = {{50, 19}, {100, 20}, {150, 21}, {200, 22}};
+
+constexpr int kLevelsPerRange = 20;
+constexpr int kFirstRangeAchievement = 14;
+constexpr int kRangeCount = 5;
+
+}  // namespace
+
+std::string_view AchievementUpdater::AchievementName(int number) {
+    return number >= 1 && number <= kAchievementCount ? kAchievements[number - 1].name
+                                                      : std::string_view();
+}
+
+void AchievementUpdater::Start() {
+    if (!iconWon) return;
+    if (auto* rect = iconWon->entity().GetComponent<engine::RectTransform>()) {
+        originalAnchorX = rect->anchoredPosition.x;
+        originalAnchorY = rect->anchoredPosition.y;
+    }
+}
+
+void AchievementUpdater::ResetIcon() {
+    animationTimer = 1;
+    if (!iconWon) return;
+    if (auto* rect = iconWon->entity().GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = {originalAnchorX, originalAnchorY};
+    iconWon->entity().transform().SetLocalScale({1, 1, 1});
+}
+
+void AchievementUpdater::CheckForNewAchievements_Campaign() {
+    ResetIcon();
+    AchievementCriteriaChecker_Campaign();
+    AchievementCriteriaChecker_Generic();
+}
+
+void AchievementUpdater::CheckForNewAchievements_Hangry() {
+    ResetIcon();
+    AchievementCriteriaChecker_Generic();
+    AchievementCriteriaChecker_Hangry();
+}
+
+void AchievementUpdater::AchievementCriteriaChecker_Campaign() {
+    const int level = accessSaveData->GetCurrentLevel();
+    if (accessSaveData->GetStars(level) < 1) return;
+    for (const LevelAward& award : kLevelAwards)
+        if (award.level == level) AwardIfNotWon(award.achievement);
+    if (level > kLevelsPerRange * kRangeCount) return;
+    // Levels of 0 or below belong to the first range, as level numbers up to 20 do.
+    const int range = level <= kLevelsPerRange ? 0 : (level - 1) / kLevelsPerRange;
+    const int achievement = kFirstRangeAchievement + range;
+    if (accessSaveData->GetAchievementWon(achievement)) return;
+    for (int l = range * kLevelsPerRange + 1; l <= (range + 1) * kLevelsPerRange; ++l)
+        if (accessSaveData->GetStars(l) != 3) return;
+    Award(achievement);
+}
+
+void AchievementUpdater::AchievementCriteriaChecker_Generic() {
+    const int kills = accessSaveData->GetBugKills();
+    for (const LevelAward& award : kKillAwards) {
+        if (kills > award.level && !accessSaveData->GetAchievementWon(award.achievement)) {
+            Award(award.achievement);
+            return;
+        }
+    }
+}
+
+void AchievementUpdater::AchievementCriteriaChecker_Hangry() {
+    const int best = accessSaveData->GetHighestHangryWave();
+    for (const LevelAward& award : kTimerAwards)
+        if (best > award.level) AwardIfNotWon(award.achievement);
+}
+
+void AchievementUpdater::AwardIfNotWon(int number) {
+    if (!accessSaveData->GetAchievementWon(number)) Award(number);
+}
+
+const engine::Sprite& AchievementUpdater::IconOf(Reward reward) const {
+    switch (reward) {
+        case Reward::Hangry:
+            return hangrySprite;
+        case Reward::Swollen:
+            return swollenSprite;
+        case Reward::Freeze:
+            return freezeSprite;
+        case Reward::Gold:
+            break;
+    }
+    return goldSprite;
+}
+
+void AchievementUpdater::Award(int number) {
+    const Achievement& a = kAchievements[number - 1];
+    const Reward reward = a.reward;
+    log().Info("Achievement " + std::to_string(number) + " won!!!");
+    accessSaveData->SetAchievementWon(number);
+    if (achievementName) achievementName->text = std::string(a.name);
+    if (iconWon) iconWon->sprite = IconOf(reward);
+    if (reward == Reward::Hangry || reward == Reward::Gold) accessSaveData->AddPowerUp_Hangry(1);
+    if (reward == Reward::Swollen || reward == Reward::Gold) accessSaveData->AddPowerUp_Swollen(1);
+    if (reward == Reward::Freeze || reward == Reward::Gold) accessSaveData->AddPowerUp_Freeze(1);
+    StartRoutine(ActivateCanvasAfter1());
+}
+
+engine::Routine AchievementUpdater::ActivateCanvasAfter1() {
+    if (startAnimationGoButton) startAnimationGoButton->enabled = true;
+    co_await engine::WaitSeconds{kAnnounceDelay};
+    if (canvasSlider) canvasSlider->ActivateCanvas();
+    if (audioSoundFX) audioSoundFX->PlayAchFX();
+}
+
+void AchievementUpdater::StartAnimation() {
+    if (startAnimationGoButton) startAnimationGoButton->enabled = false;
+    animationTimer = 1;
+    StartRoutine(AchievementAnimation());
+}
+
+engine::Routine AchievementUpdater::AchievementAnimation() {
+    const float d = static_cast<float>(static_cast<int>(engine().ScreenSize().x) / 2);
+    while (animationTimer > 0) {
+        animationTimer -= DeltaTime();
+        const float t = animationTimer;
+        if (plus1) plus1->text.clear();
+        if (iconWon) {
+            if (auto* rect = iconWon->entity().GetComponent<engine::RectTransform>())
+                rect->anchoredPosition = {-d * (1 - t), originalAnchorY * t};
+            iconWon->entity().transform().SetLocalScale({t, t, 1});
+        }
+        co_await engine::NextFrame{};
+    }
+    if (canvasSlider) canvasSlider->ExitCanvas();
+}
+
+}  // namespace snaptongue

@@ -1,0 +1,75 @@
+#include "game/progress/leader_board_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/platform/game_service.h"
+#include "game/ui/notification_popup.h"
+
+namespace snaptongue {
+
+namespace {
+
+bool IsApplePlatform(engine::Platform p) {
+    return p == engine::Platform::IPhonePlayer || p == engine::Platform::IPadPlayer ||
+           p == engine::Platform::OSXPlayer;
+}
+
+const char* TrueFalse(bool b) {
+    return b ? "True" : "False";
+}
+
+}  // namespace
+
+void LeaderBoardManager::Awake() {
+    if (!gameService) gameService = std::make_shared<LocalGameService>(engine().dataPath(), &log());
+}
+
+void LeaderBoardManager::Start() {
+    gameService->Activate();
+    if (!signInAlreadyAttempted) {
+        SignIn();
+        signInAlreadyAttempted = true;
+        log().Info("SignIn attempted");
+    }
+}
+
+void LeaderBoardManager::Update() {
+    gameService->DeliverAnswers();
+}
+
+void LeaderBoardManager::SignIn() {
+    // The answer only sets the process-wide flag, so it is safe after this scene is gone.
+    gameService->Authenticate([](bool success) { isSignedIn = success; });
+    log().Info(std::string("Google Play Sign In attempted.  Success: ") + TrueFalse(isSignedIn));
+}
+
+std::string LeaderBoardManager::LeaderboardId(const std::string& leaderboardType) const {
+    const bool apple = IsApplePlatform(engine().platform());
+    if (leaderboardType == "stars") return apple ? "vbr.kz.stars" : GPGSIds::leaderboard_star_count;
+    if (leaderboardType == "timer")
+        return apple ? "vbr.kz.timer" : GPGSIds::leaderboard_timer_mode_bugs;
+    return {};
+}
+
+void LeaderBoardManager::PostToLeaderBoard(const std::string& leaderboardType, int64_t value) {
+    const std::string id = LeaderboardId(leaderboardType);
+    if (id.empty()) {
+        log().Info("Leaderboard post failed.  Invalid leaderboard type: " + leaderboardType);
+    } else {
+        gameService->ReportScore(value, id, [](bool success) { reportSuccess = success; });
+    }
+    log().Info("Leaderboard posted value: " + std::to_string(value));
+    log().Info("Leaderboard post success: " + leaderboardType + ": " + TrueFalse(reportSuccess));
+}
+
+void LeaderBoardManager::RetrieveLeaderBoards() {
+    if (gameService->IsAuthenticated()) {
+        gameService->ShowLeaderboardUI();
+        log().Info("Integrating with leaderboard");
+        return;
+    }
+    if (NotificationPopup* popup = notificationPopup.get()) popup->NotSignedIn();
+    log().Info("ShowLeaderBoard FAILED - User not Signed In");
+}
+
+}  // namespace snaptongue

@@ -1,0 +1,91 @@
+#include "game/scenes/level_life_controller.h"
+
+#include "engine/core/engine.h"
+#include "game/progress/access_save_data.h"
+#include "game/scenes/level_manager.h"
+#include "game/ui/notification_popup.h"
+
+namespace snaptongue {
+
+namespace {
+
+// The transition due after each of the first four biomes, by the level that ends the biome.
+struct BiomeTransition {
+    int lastLevel;
+    int flag;
+    const char* scene;
+};
+constexpr BiomeTransition kTransitions[] = {
+    {20, 0, "Transition Biome 1"},
+    {40, 1, "Transition Biome 2"},
+    {60, 2, "Transition Biome 3"},
+    {80, 3, "Transition Biome 4"},
+};
+constexpr int kLastLevel = 100;
+
+}  // namespace
+
+bool LevelLifeController::OutOfLives() {
+    if (accessSaveData->GetLifeCountRegular() > 0) return false;
+    if (notificationPopup) notificationPopup->OutOfLives();
+    return true;
+}
+
+void LevelLifeController::Load(const std::string& scene) {
+    if (levelManager) levelManager->LoadLevel(scene);
+}
+
+void LevelLifeController::LevelSelectButtonPress(const std::string& option) {
+    if (OutOfLives()) return;
+    const std::string active = engine().ActiveSceneName();
+    if (option == "hangry") {
+        const bool throwMethod = accessSaveData->GetClickMethod();
+        if (throwMethod && !accessSaveData->GetTutorialComplete_Timer_Throw())
+            Load("Level_Hangry_Tutorial Throw");
+        else if (!throwMethod && !accessSaveData->GetTutorialComplete_Timer_Tap())
+            Load("Level_Hangry_Tutorial Tap");
+        else
+            Load("Level_Hangry");
+    } else if (option == "replay") {
+        Load(active == "Level_Hangry" ? "Level_Hangry" : "Level_Campaign");
+    } else if (option == "next") {
+        const int level = accessSaveData->GetCurrentLevel();
+        // The flag is asked only for the level that ends its biome: asking consumes it.
+        for (const BiomeTransition& t : kTransitions) {
+            if (level == t.lastLevel && accessSaveData->NeedBiomeTransition(t.flag)) {
+                Load(t.scene);
+                return;
+            }
+        }
+        if (level == kLastLevel) {
+            Load("Transition end of game");
+            return;
+        }
+        accessSaveData->SetCurrentLevel(level + 1);
+        Load("Level_Campaign");
+    } else {
+        Load("Start");
+    }
+}
+
+void LevelLifeController::LevelSelectButtonPress(int level) {
+    if (OutOfLives()) return;
+    if (!accessSaveData->GetTutorialComplete_Campaign()) {
+        Load("Level_Campaign_Tutorial");
+        return;
+    }
+    for (const BiomeTransition& t : kTransitions) {
+        if (level == t.lastLevel + 1 && accessSaveData->NeedBiomeTransition(t.flag)) {
+            Load(t.scene);
+            return;
+        }
+    }
+    if (level == kLastLevel + 1) {
+        Load("Transition end of game");
+        return;
+    }
+    accessSaveData->SetCurrentLevel(level);
+    Load("Level_Campaign");
+}
+
+}  // namespace snaptongue

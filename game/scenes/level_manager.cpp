@@ -1,0 +1,55 @@
+#include "game/scenes/level_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/audio/music_player.h"
+#include "game/progress/access_save_data.h"
+#include "game/ui/popup_load_image.h"
+
+namespace snaptongue {
+
+void LevelManager::LoadLevel(const std::string& name) {
+    if (popup_LoadImage) popup_LoadImage->ActivateCanvas();
+    // The persistent player is found whichever scene it came from.
+    musicPlayer = FindObjectOfType<MusicPlayer>();
+    // The play scenes fade the music out themselves when they start.
+    if (musicPlayer && name != "Level_Campaign" && name != "Level_Hangry") {
+        log().Info("Turning ON music from within the GameManager");
+        musicPlayer->StartMusicPlayer();
+    }
+    log().Info("Level load requested for: " + name);
+    LoadScene(name);
+}
+
+std::string LevelManager::LevelSelectPageForLevel(int level) {
+    if (level >= 101) return "Start";
+    if (level >= 81) return "LevelSelectCanvas5";
+    if (level >= 61) return "LevelSelectCanvas4";
+    if (level >= 41) return "LevelSelectCanvas3";
+    if (level >= 21) return "LevelSelectCanvas2";
+    return "LevelSelectCanvas1";
+}
+
+std::string LevelManager::LevelSelectPageForBiome(int biome) {
+    if (biome >= 2 && biome <= 5) return "LevelSelectCanvas" + std::to_string(biome);
+    return "LevelSelectCanvas1";
+}
+
+void LevelManager::LevelSelectCanvas_Load() {
+    accessSaveData = FindObjectOfType<AccessSaveData>();
+    if (!accessSaveData) return;
+    LoadLevel(CurrentLevelName() == "Level_Campaign"
+                  ? LevelSelectPageForLevel(accessSaveData->GetCurrentLevel())
+                  : LevelSelectPageForBiome(accessSaveData->GetHangryBiome()));
+}
+
+void LevelManager::QuitRequest(const std::string& name) {
+    log().Info("Quit requested for: " + name);
+    engine().Quit();
+}
+
+std::string LevelManager::CurrentLevelName() const {
+    return engine().ActiveSceneName();
+}
+
+}  // namespace snaptongue

@@ -1,0 +1,33 @@
+#pragma once
+// The one way the game moves between scenes: LoadLevel shows the loading image, fades the
+// music in for every scene that is no play scene, logs and asks the engine for the scene.
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace snaptongue {
+
+class AccessSaveData;
+class MusicPlayer;
+class Popup_LoadImage;
+
+class LevelManager : public engine::Component {
+  public:
+    engine::Ref<Popup_LoadImage> popup_LoadImage;  // may be absent
+    engine::Ref<MusicPlayer> musicPlayer;          // filled at every load
+    engine::Ref<AccessSaveData> accessSaveData;    // filled by LevelSelectCanvas_Load
+
+    void LoadLevel(const std::string& name);
+    // The level-select page that fits the player's progress.
+    void LevelSelectCanvas_Load();
+    void QuitRequest(const std::string& name);
+    std::string CurrentLevelName() const;
+
+    // The page for a campaign level, and for a saved biome number.
+    static std::string LevelSelectPageForLevel(int level);
+    static std::string LevelSelectPageForBiome(int biome);
+};
+
+}  // namespace snaptongue

@@ -1,0 +1,53 @@
+#include "game/ui/canvas_slider.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/entity.h"
+#include "engine/uikit/canvas.h"
+#include "engine/uikit/rect_transform.h"
+#include "game/ui/slide_step.h"
+
+namespace snaptongue {
+
+engine::RectTransform* CanvasSlider::Panel() const {
+    return GetComponent<engine::RectTransform>();
+}
+
+void CanvasSlider::Awake() {
+    engine::RectTransform* panel = Panel();
+    if (panel) thisCanvas = panel->OwningCanvas();
+    isVisible = false;
+    const engine::Vec2 screen = engine().ScreenSize();
+    float rest = 0;
+    if (slideFromTop)
+        rest = startFromRightHere && panel ? panel->anchoredPosition.y : 1.5f * screen.y;
+    else
+        rest = startFromRightHere && panel ? panel->anchoredPosition.x : 1.5f * screen.x;
+    startingPosition = lerpToPosition = rest;
+}
+
+void CanvasSlider::Update() {
+    engine::RectTransform* panel = Panel();
+    if (!panel) return;
+    engine::Vec2& p = panel->anchoredPosition;
+    if (slideFromTop)
+        p = {0, SlideStep(p.y, lerpToPosition, kSlideRate, DeltaTime())};
+    else
+        p = {SlideStep(p.x, lerpToPosition, kSlideRate, DeltaTime()), 0};
+}
+
+void CanvasSlider::ActivateCanvas() {
+    lerpToPosition = 0;
+    isVisible = true;
+}
+
+void CanvasSlider::ExitCanvas() {
+    lerpToPosition = startingPosition;
+    StartRoutine(HideAfterExit());
+}
+
+engine::Routine CanvasSlider::HideAfterExit() {
+    co_await engine::WaitSeconds{0.1f};
+    isVisible = false;
+}
+
+}  // namespace snaptongue

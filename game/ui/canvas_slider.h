@@ -1,0 +1,47 @@
+#pragma once
+// A sliding panel (bank, achievements, rewards, bestiary). The component sits on the panel's
+// UI element and moves its anchored position: vertically when slideFromTop, otherwise
+// horizontally. At rest it is where it was authored (startFromRightHere) or far off-screen.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+}  // namespace engine
+
+namespace snaptongue {
+
+class CanvasSlider : public engine::Component {
+  public:
+    static constexpr float kSlideRate = 10;  // k of the smoothing step
+
+    engine::Ref<engine::Canvas> thisCanvas;  // replaced at start by the panel's own canvas
+    bool slideFromTop = false;
+    bool startFromRightHere = false;
+
+    // The rest place is taken when the scene is built, before any start can ask the panel in.
+    void Awake() override;
+    void Update() override;
+
+    void ActivateCanvas();
+    void ExitCanvas();
+    bool IsVisible() const { return isVisible; }
+
+    float StartingPosition() const { return startingPosition; }
+    float LerpToPosition() const { return lerpToPosition; }
+
+  protected:
+    float startingPosition = 0;
+    float lerpToPosition = 0;
+    bool isVisible = false;
+
+    engine::Routine HideAfterExit();
+
+  private:
+    engine::RectTransform* Panel() const;
+};
+
+}  // namespace snaptongue

@@ -1,0 +1,32 @@
+#include "game/ui/level_complete_canvas.h"
+
+#include "engine/core/engine.h"
+#include "engine/uikit/rect_transform.h"
+#include "engine/uikit/ui_text.h"
+#include "game/ui/slide_step.h"
+
+namespace snaptongue {
+
+void LevelCompleteCanvas::Awake() {
+    // Far above the screen: twice its height in pixels, whatever the canvas scale.
+    startingPosition = lerpToPosition =
+        static_cast<float>(2 * static_cast<int>(engine().ScreenSize().y));
+}
+
+void LevelCompleteCanvas::Update() {
+    auto* panel = GetComponent<engine::RectTransform>();
+    if (!panel) return;
+    panel->anchoredPosition.y =
+        SlideStep(panel->anchoredPosition.y, lerpToPosition, kDropRate, DeltaTime());
+}
+
+void LevelCompleteCanvas::ActivateCompletionCanvas(const std::string& display) {
+    if (win_lose_text) win_lose_text->text = display;
+    lerpToPosition = 0;
+}
+
+void LevelCompleteCanvas::ExitCompletionCanvas() {
+    lerpToPosition = startingPosition;
+}
+
+}  // namespace snaptongue

@@ -1,0 +1,80 @@
+#include "game/ui/notification_popup.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/entity.h"
+#include "engine/uikit/canvas.h"
+#include "engine/uikit/ui_button.h"
+#include "engine/uikit/ui_image.h"
+#include "engine/uikit/ui_text.h"
+
+namespace snaptongue {
+
+namespace {
+
+bool IsApplePlatform(engine::Platform p) {
+    return p == engine::Platform::IPhonePlayer || p == engine::Platform::IPadPlayer ||
+           p == engine::Platform::OSXPlayer;
+}
+
+}  // namespace
+
+void NotificationPopup::Awake() {
+    if (notificationCanvas) notificationCanvas->enabled = false;
+    AdButtonActivate(false);
+}
+
+void NotificationPopup::Show(const std::string& header, const std::string& body) {
+    if (notificationCanvas) notificationCanvas->enabled = true;
+    if (okButton) okButton->enabled = true;
+    if (notificationHeader) notificationHeader->text = header;
+    if (notificationText) notificationText->text = body;
+}
+
+void NotificationPopup::AdButtonActivate(bool setTo) {
+    if (!adButton) return;
+    adButton->enabled = setTo;
+    if (auto* image = adButton->entity().GetComponent<engine::UIImage>()) image->enabled = setTo;
+}
+
+void NotificationPopup::OutOfLives() {
+    Show("Out of lives", "Wait for the life timer or watch an ad!");
+    AdButtonActivate(true);
+}
+
+void NotificationPopup::PurchaseFail() {
+    Show("Oh no, redemption failed", "Appears you do not have enough stars.  Go get some!");
+}
+
+void NotificationPopup::TryPowerUps() {
+    Show("Try using a Power Up",
+         "Power Ups can be very helpful!  Get free power ups from watching an ad.");
+    AdButtonActivate(true);
+}
+
+void NotificationPopup::TestVersionWarning() {
+    Show("TEST Warning", "This is a development build utilizing test versioning!");
+}
+
+void NotificationPopup::NotSignedIn() {
+    Show("Not Signed in!", IsApplePlatform(engine().platform())
+                               ? "Enable Apple GameCenter to view Leaderboard"
+                               : "Please Sign in to Google Play Services");
+}
+
+void NotificationPopup::SetMessage(const std::string& header, const std::string& details) {
+    Show(header, details);
+}
+
+void NotificationPopup::RemovePopup() {
+    if (notificationHeader) notificationHeader->text.clear();
+    if (notificationText) notificationText->text.clear();
+    if (notificationCanvas) notificationCanvas->enabled = false;
+    if (okButton) okButton->enabled = false;
+    AdButtonActivate(false);
+}
+
+bool NotificationPopup::IsShown() const {
+    return notificationCanvas && notificationCanvas->enabled;
+}
+
+}  // namespace snaptongue

@@ -1,0 +1,115 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace snaptongue::app {
+namespace {
+
+ParseResult Parse(std::vector<std::string> args) {
+    return ParseCommandLine(args);
+}
+
+TEST(CommandLine, NothingGivenPlaysTheCampaignInAWindow) {
+    const ParseResult r = Parse({});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.scene, "Level_Campaign");
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.level || r.options.seed || r.options.frames);
+    EXPECT_EQ(r.options.size, (WindowSize{1280, 720}));
+}
+
+TEST(CommandLine, EveryOptionTakesItsValue) {
+    const ParseResult r =
+        Parse({"--scene", "Start", "--level=4", "--seed", "18446744073709551615", "--data-dir",
+               "/tmp/d", "--headless", "--frames", "600", "--summary", "--windowed", "800x600"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.scene, "Start");
+    EXPECT_EQ(r.options.level, 4);
+    EXPECT_EQ(r.options.seed, 18446744073709551615ull);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_TRUE(r.options.summary);
+    EXPECT_EQ(r.options.size, (WindowSize{800, 600}));
+}
+
+TEST(CommandLine, ScreenshotsAddUpAndNegativeLevelsAreLevels) {
+    const ParseResult r = Parse({"--screenshot-at", "30:a.png", "--screenshot-at=600:/tmp/b c.png",
+                                 "--level", "-7", "--fullscreen"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.screenshots,
+              (std::vector<Screenshot>{{30, "a.png"}, {600, "/tmp/b c.png"}}));
+    EXPECT_EQ(r.options.level, -7);
+    EXPECT_TRUE(r.options.fullscreen);
+}
+
+TEST(CommandLine, HelpWinsOverEverythingElse) {
+    const ParseResult r = Parse({"--headless", "--help"});
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.options.help);
+    EXPECT_NE(UsageText().find("--screenshot-at FRAME:FILE"), std::string::npos);
+}
+
+struct BadLine {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+void PrintTo(const BadLine& line, std::ostream* out) {
+    for (const std::string& arg : line.args) *out << arg << ' ';
+}
+
+class BadCommandLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLine, IsRefusedWithAClearMessage) {
+    const ParseResult r = Parse(GetParam().args);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.error, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, BadCommandLine,
+    ::testing::Values(
+        BadLine{{"--lvl", "3"}, "unknown option '--lvl'"},
+        BadLine{{"level"}, "unknown option 'level'"},
+        BadLine{{"--level"}, "--level needs a whole number"},
+        BadLine{{"--level", "four"}, "bad value 'four' for --level: expected a whole number"},
+        BadLine{{"--level", "4.5"}, "bad value '4.5' for --level: expected a whole number"},
+        BadLine{{"--level", "99999999999"},
+                "bad value '99999999999' for --level: expected a whole number"},
+        BadLine{{"--level", " 4"}, "bad value ' 4' for --level: expected a whole number"},
+        BadLine{
+            {"--seed", "-1"},
+            "bad value '-1' for --seed: expected a whole number from 0 to 18446744073709551615"},
+        BadLine{{"--frames", "0"},
+                "bad value '0' for --frames: expected a whole number of 1 or more"},
+        BadLine{{"--frames="}, "bad value '' for --frames: expected a whole number of 1 or more"},
+        BadLine{{"--scene", ""}, "bad value '' for --scene: expected a scene name"},
+        BadLine{{"--windowed", "1280"},
+                "bad value '1280' for --windowed: expected WIDTHxHEIGHT, such as 1280x720"},
+        BadLine{{"--windowed", "0x720"},
+                "bad value '0x720' for --windowed: expected WIDTHxHEIGHT, such as 1280x720"},
+        BadLine{
+            {"--screenshot-at", "shot.png"},
+            "bad value 'shot.png' for --screenshot-at: expected FRAME:FILE, such as 120:shot.png"},
+        BadLine{
+            {"--screenshot-at", "0:a.png"},
+            "bad value '0:a.png' for --screenshot-at: expected FRAME:FILE, such as 120:shot.png"},
+        BadLine{{"--summary=yes"}, "--summary takes no value"},
+        BadLine{{"--windowed", "800x600", "--fullscreen"},
+                "--windowed and --fullscreen exclude each other"},
+        BadLine{{"--headless", "--fullscreen", "--frames", "1"},
+                "--fullscreen needs a window (drop --headless)"},
+        BadLine{{"--headless", "--frames", "5", "--screenshot-at", "1:a.png"},
+                "--screenshot-at needs a window (drop --headless)"},
+        BadLine{{"--headless"}, "--headless needs --frames N (it would never end)"}),
+    [](const ::testing::TestParamInfo<BadLine>& info) {
+        return "Line" + std::to_string(info.index);
+    });
+
+}  // namespace
+}  // namespace snaptongue::app

@@ -1,0 +1,62 @@
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/uikit/rect_transform.h"
+#include "engine/uikit/ui_text.h"
+#include "game/bugs/ordinary_bugs.h"
+#include "game/frog/tongue.h"
+#include "game/play/bug_stats.h"
+#include "game/play/game_manager_campaign.h"
+#include "game/ui/background_controller.h"
+#include "tests/campaign/campaign_fixture.h"
+
+namespace snaptongue::testing {
+namespace {
+
+using Mode = BackgroundController::EDayNightMode;
+
+TEST_F(CampaignScene, LevelOneLoadsItsDayBackgroundAndLetsTwoFliesIn) {
+    auto& g = Start(1);
+    g.StepSeconds(0.5);
+    auto* background = g.Find<BackgroundController>();
+    ASSERT_TRUE(background && background->BackgroundTexture() && background->CloudTexture());
+    EXPECT_EQ(background->BackgroundTexture()->name(), "1 day");
+    EXPECT_EQ(background->CloudTexture()->name(), "1 cloud day");
+    EXPECT_EQ(g.scene().FindObjectsOfType<Bug_Regular>().size(), 2u);
+    EXPECT_EQ(g.Find<BugStats>()->GetTotalBugsSpawned(), 2);
+    EXPECT_EQ(g.Find<Bug_Lighting>(), nullptr);
+    EXPECT_EQ(g.FindEntity("CurrentLevelText")->GetComponent<engine::UIText>()->text, "1");
+    EXPECT_TRUE(g.Logged("Show bugName: regular"));
+}
+
+TEST_F(CampaignScene, LevelFourIsANightWithItsLightingBug) {
+    auto& g = Start(4);
+    g.StepSeconds(0.5);
+    EXPECT_EQ(g.Find<BackgroundController>()->BackgroundTexture()->name(), "1 night");
+    auto* light = g.Find<Bug_Lighting>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_NE(light->lightRaysDarkBackground.get(), nullptr);
+    EXPECT_NE(light->lightRaysLit.get(), nullptr);
+    EXPECT_TRUE(g.Logged("Show bugName: lightingbug"));
+}
+
+TEST_F(CampaignScene, AReleaseInsideTheAimingBoxThrowsTheTongue) {
+    auto& g = Start(1);
+    // Close the bestiary card first: touches are ignored while it shows.
+    ASSERT_TRUE(g.TapUi("BeastiaryOK"));
+    g.StepSeconds(0.3);
+    g.PressAtWorld({12, 4});
+    g.StepFrames(3);
+    g.Release();
+    g.StepSeconds(0.2);
+    auto* tongue = g.Find<Tongue>();
+    // Toward the touch, up and to the right.
+    EXPECT_LT(tongue->transform().Rotation(), -30.0f);
+    EXPECT_GT(tongue->transform().Rotation(), -60.0f);
+    EXPECT_EQ(tongue->TongueState(), Tongue::ETongueState::shooting);
+    EXPECT_GT(tongue->transform().LocalScale().y, 0.3f);
+    EXPECT_EQ(g.Find<GameManager_Campaign>()->TongueAttempts(), 1);
+}
+
+}  // namespace
+}  // namespace snaptongue::testing
