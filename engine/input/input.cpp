@@ -13,7 +13,18 @@ void Input::BeginFrame() {
     released_ = false;
     keys_.clear();
     text_.clear();
+    // A release that follows a press of this same frame waits for the next frame, with every
+    // pointer event after it: a quick click then reads as pressed, then released, as game code
+    // that checks "pressed or held" before "released" expects.
+    std::vector<InputEvent> later;
     for (InputEvent& e : queue_) {
+        const bool pointer = e.kind == InputEvent::Kind::PointerDown ||
+                             e.kind == InputEvent::Kind::PointerMove ||
+                             e.kind == InputEvent::Kind::PointerUp;
+        if (pointer && (!later.empty() || (e.kind == InputEvent::Kind::PointerUp && pressed_))) {
+            later.push_back(std::move(e));
+            continue;
+        }
         switch (e.kind) {
             case InputEvent::Kind::PointerDown:
                 position_ = e.position;
@@ -36,7 +47,7 @@ void Input::BeginFrame() {
                 break;
         }
     }
-    queue_.clear();
+    queue_ = std::move(later);
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // The primary pointer (mouse, or the first finger down) and the few keys the game reads, as
 // seen by this frame. Positions are screen pixels with the origin at the bottom-left; the
 // backends convert SDL's top-left coordinates before queueing events. Events queued between
-// frames are applied in phase 1, in order: a press and release in the same frame reads as
-// pressed and released (not held), at the release position.
+// frames are applied in phase 1, in order; a press and its release queued for the same frame are
+// spread over two frames (pressed, then released), so no click is lost.
 
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "game/frog/tongue.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -44,7 +46,10 @@ float Tongue::ThicknessFactor() const {
 }
 
 void Tongue::SetLength(float thickness, float length) {
-    transform().SetLocalScale({thickness, length, 1});
+    // A long throw's clock starts below zero; a negative scale would draw the tongue, and reach
+    // its collider, backwards behind the frog. It shows nothing until the clock passes zero,
+    // with the same timing.
+    transform().SetLocalScale({thickness, std::max(0.0f, length), 1});
 }
 
 void Tongue::Update() {

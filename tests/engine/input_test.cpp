@@ -37,14 +37,21 @@ TEST(Input, PressHoldAndReleaseEachShowForOneFrameAtTheirEdges) {
     EXPECT_EQ(log.frames, (std::vector<std::string>{"PH", "H", "H", "H", "R", "", "B", ""}));
 }
 
-TEST(Input, APressAndReleaseBetweenTwoFramesReadAsBothAtTheReleasePoint) {
+TEST(Input, AQuickClickBetweenTwoFramesReadsAsPressThenRelease) {
     engine::Input in;
     in.Queue(engine::InputEvent::Down({10, 10}));
+    in.Queue(engine::InputEvent::Move({11, 12}));
     in.Queue(engine::InputEvent::Up({12, 14}));
+    in.Queue(engine::InputEvent::KeyDown(engine::Key::Back));
     in.BeginFrame();
     EXPECT_TRUE(in.PointerPressed());
+    EXPECT_TRUE(in.PointerHeld());
+    EXPECT_FALSE(in.PointerReleased());
+    EXPECT_EQ(in.PointerPosition(), (engine::Vec2{11, 12}));
+    EXPECT_TRUE(in.BackPressed()) << "keys are not held back";
+    in.BeginFrame();
+    EXPECT_FALSE(in.PointerPressed());
     EXPECT_TRUE(in.PointerReleased());
-    EXPECT_FALSE(in.PointerHeld());
     EXPECT_EQ(in.PointerPosition(), (engine::Vec2{12, 14}));
     in.Queue(engine::InputEvent::Up({12, 14}));  // a second release without a press: no edge
     in.BeginFrame();

@@ -125,21 +125,23 @@ TEST_F(TongueTest, StretchHoldAndRecoilTakeTheirTimesDividedByTheSpeedFactor) {
         bool hangry;
         int throwsBefore;
         float firstLength;  // after the first frame
+        int firstVisibleFrame;  // the first frame with a length above zero
         int fullFrame;      // first frame at full length
         int recoilFrame;    // first frame of the recoil
         int recoilFrames;   // frames until at rest
         float firstRecoilLength;
     };
     const TimingCase cases[] = {
-        // The clock starts at −0.4 × 0.3 s, so the length starts near −0.56.
-        {"speed 1", false, 0, -0.56f + 1.4f / 60 / 0.3f, 26, 32, 16,
+        // The clock starts at −0.4 × 0.3 s: the length would start near −0.56, and is held at
+        // zero until the clock passes zero.
+        {"speed 1", false, 0, 0, 8, 26, 32, 16,
          1.4f * (0.26f - 1 / 60.0f) / 0.26f},
         // Hangry: the stretch ends at 0.1 s on the clock, the hold is a third; the first recoil
         // keeps the stored 0.26 s, so its length starts three times as long.
-        {"first throw after Hangry starts", true, 0, -0.10333f / 0.1f * 1.4f, 14, 16, 16,
+        {"first throw after Hangry starts", true, 0, 0, 8, 14, 16, 16,
          1.4f * (0.26f - 1 / 60.0f) / (0.26f / 3)},
         // The next recoil lasts a third.
-        {"second throw under Hangry", true, 1, -0.10333f / 0.1f * 1.4f, 14, 16, 6,
+        {"second throw under Hangry", true, 1, 0, 8, 14, 16, 6,
          1.4f * (0.26f / 3 - 1 / 60.0f) / (0.26f / 3)},
     };
     for (const TimingCase& c : cases) {
@@ -152,6 +154,8 @@ TEST_F(TongueTest, StretchHoldAndRecoilTakeTheirTimesDividedByTheSpeedFactor) {
         ASSERT_TRUE(ThrowUp()) << c.what;
         const std::vector<Frame> frames = Flight();
         EXPECT_NEAR(frames[0].length, c.firstLength, 1e-3) << c.what;
+        EXPECT_EQ(frames[c.firstVisibleFrame - 2].length, 0) << c.what;
+        EXPECT_GT(frames[c.firstVisibleFrame - 1].length, 0) << c.what;
         int full = -1;
         for (size_t i = 0; i < frames.size() && full < 0; ++i) {
             if (frames[i].length >= Tongue::kPullDistancePercent - 1e-6f) full = i + 1;
@@ -177,14 +181,14 @@ TEST_F(TongueTest, ANewThrowIsAcceptedOnlyAtRest) {
     Start();
     ASSERT_TRUE(ThrowUp());
     EXPECT_FALSE(tongue->IsTongueRecoiled());
-    game->StepFrames(5);
+    game->StepFrames(9);  // out past the frog
     const Frame before = Now();
     EXPECT_FALSE(ThrowUp());  // while shooting: nothing restarts
     const std::vector<Frame> rest = Flight();
     EXPECT_GT(rest[0].length, before.length);
     const int recoil = FirstFrame(rest, TongueState::recoiling);
     ASSERT_GT(recoil, 0);
-    EXPECT_EQ(recoil + 5 + 1, 32);  // on the schedule of the first throw
+    EXPECT_EQ(recoil + 9 + 1, 32);  // on the schedule of the first throw
     EXPECT_TRUE(tongue->IsTongueRecoiled());
     EXPECT_TRUE(ThrowUp());
 }
