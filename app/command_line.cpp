@@ -47,14 +47,14 @@ Setter Flag(bool CommandLine::*member) {
     };
 }
 
-struct OptionSpec {
+struct OptionRule {
     bool takesValue;
     Setter set;           // false: the value is bad
     const char* expects;  // what a good value looks like, for the message
 };
 
-const std::map<std::string, OptionSpec, std::less<>>& Options() {
-    static const std::map<std::string, OptionSpec, std::less<>> options = {
+const std::map<std::string, OptionRule, std::less<>>& Options() {
+    static const std::map<std::string, OptionRule, std::less<>> options = {
         {"--scene",
          {true,
           [](CommandLine& c, std::string_view v) {
@@ -138,24 +138,24 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
             result.error = "unknown option '" + std::string(arg) + "'";
             return result;
         }
-        const OptionSpec& spec = it->second;
+        const OptionRule& option = it->second;
         std::string_view value;
         if (equals != std::string_view::npos) {
-            if (!spec.takesValue) {
+            if (!option.takesValue) {
                 result.error = std::string(name) + " takes no value";
                 return result;
             }
             value = arg.substr(equals + 1);
-        } else if (spec.takesValue) {
+        } else if (option.takesValue) {
             if (i + 1 >= args.size()) {
-                result.error = std::string(name) + " needs " + spec.expects;
+                result.error = std::string(name) + " needs " + option.expects;
                 return result;
             }
             value = args[++i];
         }
-        if (!spec.set(result.options, value)) {
+        if (!option.set(result.options, value)) {
             result.error = "bad value '" + std::string(value) + "' for " + std::string(name) +
-                           ": expected " + spec.expects;
+                           ": expected " + option.expects;
             return result;
         }
         windowedGiven = windowedGiven || name == "--windowed";

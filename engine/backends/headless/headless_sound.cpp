@@ -9,16 +9,16 @@ namespace engine {
 LoadedClip HeadlessSound::LoadClip(const std::filesystem::path& file, std::string& error) {
     LoadedClip clip{nextClip_++, 0};
     if (file.extension() != ".wav") return clip;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &bytes)) {
         error = SDL_GetError();
         return {-1, 0};
     }
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes > 0 && spec.freq > 0)
-        clip.lengthSeconds = static_cast<double>(bytes) / frameBytes / spec.freq;
+    const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    if (frameBytes > 0 && format.freq > 0)
+        clip.lengthSeconds = static_cast<double>(bytes) / frameBytes / format.freq;
     SDL_FreeWAV(buffer);
     return clip;
 }
