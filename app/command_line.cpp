@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 
 namespace snaptongue::app {
 
@@ -38,12 +39,29 @@ std::optional<Screenshot> ParseScreenshot(std::string_view text) {
     return Screenshot{*frame, std::filesystem::path(std::string(text.substr(colon + 1)))};
 }
 
+// "3-9", "-5--1": a dash after the first number splits the range.
+std::optional<LevelRange> ParseRange(std::string_view text) {
+    const size_t dash = text.find('-', 1);
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto first = ParseNumber<int>(text.substr(0, dash));
+    const auto last = ParseNumber<int>(text.substr(dash + 1));
+    if (!first || !last || *first > *last) return std::nullopt;
+    return LevelRange{*first, *last};
+}
+
 using Setter = std::function<bool(CommandLine&, std::string_view)>;
 
 Setter Flag(bool CommandLine::*member) {
     return [member](CommandLine& c, std::string_view) {
         c.*member = true;
         return true;
+    };
+}
+
+Setter File(std::filesystem::path CommandLine::*member) {
+    return [member](CommandLine& c, std::string_view v) {
+        c.*member = std::string(v);
+        return !v.empty();
     };
 }
 
@@ -106,6 +124,26 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
               return shot.has_value();
           },
           "FRAME:FILE, such as 120:shot.png"}},
+        {"--record", {true, File(&CommandLine::record), "a file name"}},
+        {"--replay", {true, File(&CommandLine::replay), "a file name"}},
+        {"--hash-stream", {true, File(&CommandLine::hashStream), "a file name"}},
+        {"--report", {true, File(&CommandLine::report), "a file name"}},
+        {"--levels",
+         {true,
+          [](CommandLine& c, std::string_view v) {
+              c.levels = ParseRange(v);
+              return c.levels.has_value();
+          },
+          "FIRST-LAST, such as 0-100"}},
+        {"--seeds",
+         {true,
+          [](CommandLine& c, std::string_view v) {
+              const auto seeds = ParseNumber<int>(v);
+              if (seeds) c.seeds = *seeds;
+              return seeds && *seeds >= 1;
+          },
+          "a whole number of 1 or more"}},
+        {"--autoplay", {false, Flag(&CommandLine::autoplay), ""}},
         {"--headless", {false, Flag(&CommandLine::headless), ""}},
         {"--summary", {false, Flag(&CommandLine::summary), ""}},
         {"--fullscreen", {false, Flag(&CommandLine::fullscreen), ""}},
@@ -114,13 +152,42 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
     return options;
 }
 
+using Given = std::set<std::string_view>;
+
+// A replay decides what its game depends on; the report plays games of its own.
+std::string CheckReplayAndReport(const CommandLine& c, const Given& given) {
+    if (!c.replay.empty()) {
+        for (std::string_view option : {"--record", "--autoplay", "--report"})
+            if (given.contains(option))
+                return "--replay and " + std::string(option) + " exclude each other";
+        for (std::string_view option : {"--scene", "--level", "--seed", "--windowed", "--data-dir"})
+            if (given.contains(option))
+                return "--replay decides the scene, level, seed, screen and data (drop " +
+                       std::string(option) + ")";
+    }
+    const bool report = given.contains("--report");
+    if (!report && (given.contains("--levels") || given.contains("--seeds")))
+        return "--levels and --seeds go with --report";
+    if (!report) return {};
+    if (!c.autoplay || !c.headless || !c.levels)
+        return "--report needs --headless --autoplay --levels A-B";
+    for (std::string_view option : {"--record", "--hash-stream", "--level", "--frames"})
+        if (given.contains(option))
+            return "--report plays whole levels of its own (drop " + std::string(option) + ")";
+    return {};
+}
+
 // Choices that each parse but do not go together.
-std::string CheckCombination(const CommandLine& c, bool windowedGiven) {
-    if (windowedGiven && c.fullscreen) return "--windowed and --fullscreen exclude each other";
+std::string CheckCombination(const CommandLine& c, const Given& given) {
+    if (given.contains("--windowed") && c.fullscreen)
+        return "--windowed and --fullscreen exclude each other";
     if (c.headless && c.fullscreen) return "--fullscreen needs a window (drop --headless)";
     if (c.headless && !c.screenshots.empty())
         return "--screenshot-at needs a window (drop --headless)";
-    if (c.headless && !c.frames) return "--headless needs --frames N (it would never end)";
+    if (std::string error = CheckReplayAndReport(c, given); !error.empty()) return error;
+    // Autoplay ends when the level is decided, a replay with its last frame.
+    if (c.headless && !c.frames && !c.autoplay && c.replay.empty())
+        return "--headless needs --frames N (it would never end)";
     return {};
 }
 
@@ -128,7 +195,7 @@ std::string CheckCombination(const CommandLine& c, bool windowedGiven) {
 
 ParseResult ParseCommandLine(std::span<const std::string> args) {
     ParseResult result;
-    bool windowedGiven = false;
+    Given given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const size_t equals = arg.find('=');
@@ -158,9 +225,9 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
                            ": expected " + option.expects;
             return result;
         }
-        windowedGiven = windowedGiven || name == "--windowed";
+        given.insert(it->first);
     }
-    if (!result.options.help) result.error = CheckCombination(result.options, windowedGiven);
+    if (!result.options.help) result.error = CheckCombination(result.options, given);
     return result;
 }
 
@@ -181,6 +248,14 @@ Options:
   --fullscreen              full screen instead of a window
   --screenshot-at FRAME:FILE
                             save the window as a PNG after drawing FRAME (repeatable)
+  --autoplay                the computer plays, through the pointer; headless it stops when
+                            the level is decided
+  --record FILE             write a replay of the session: seed, frame time, data, input
+  --replay FILE             play a replay again (in a window, or --headless); it fails unless
+                            the game ends in the recorded state
+  --hash-stream FILE        write the game state's hash after every frame, to compare runs
+  --report FILE.csv         with --headless --autoplay --levels A-B [--seeds K]: play every
+                            level K times (seeds 1 to K, or from --seed) and write a table
   --help                    show this text
 )";
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The program's command line:
 //   snaptongue [--scene NAME] [--level N] [--seed N] [--data-dir DIR] [--headless] [--frames N]
-//              [--summary] [--windowed WxH | --fullscreen] [--screenshot-at FRAME:FILE]... [--help]
+//              [--summary] [--windowed WxH | --fullscreen] [--screenshot-at FRAME:FILE]...
+//              [--autoplay] [--record FILE | --replay FILE] [--hash-stream FILE]
+//              [--levels A-B --seeds K --report FILE] [--help]
 // Options take their value as the next argument or after '=' (--level=4).
 
 #include <cstdint>
@@ -26,6 +28,13 @@ struct Screenshot {
     bool operator==(const Screenshot&) const = default;
 };
 
+// "3-9": both ends included, the first no greater than the second.
+struct LevelRange {
+    int first = 0;
+    int last = 0;
+    bool operator==(const LevelRange&) const = default;
+};
+
 struct CommandLine {
     std::string scene = "Level_Campaign";
     std::optional<int> level;
@@ -37,6 +46,13 @@ struct CommandLine {
     WindowSize size;
     bool fullscreen = false;
     std::vector<Screenshot> screenshots;
+    bool autoplay = false;
+    std::filesystem::path record;  // empty: no recording
+    std::filesystem::path replay;
+    std::filesystem::path hashStream;
+    std::optional<LevelRange> levels;  // the campaign report's levels
+    int seeds = 1;                     // games per level in the report
+    std::filesystem::path report;
     bool help = false;
 };
 

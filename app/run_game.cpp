@@ -1,11 +1,15 @@
 #include "app/run_game.h"
 
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "app/autoplay/campaign_report.h"
+#include "app/build_id.h"
+#include "app/replay/replay_file.h"
+#include "app/session.h"
 #include "app/summary_line.h"
 #include "content/scene_table.h"
-#include "engine/core/engine.h"
-#include "engine/core/scene.h"
-#include "game/play/play_summary.h"
-#include "game/progress/access_save_data.h"
 
 namespace snaptongue::app {
 
@@ -25,39 +29,89 @@ engine::EngineConfig ConfigFor(const CommandLine& options) {
     return config;
 }
 
-// The engine's first scene is empty and never runs a frame: a save service placed there sets
-// the level that the real first scene reads when it starts.
-void SetCurrentLevel(engine::Engine& engine, int level) {
-    engine::Scene& scene = engine.scene();
-    AccessSaveData* save = nullptr;
-    scene.Build(
-        [&] { save = &scene.CreateEntity("CommandLineLevel").AddComponent<AccessSaveData>(); });
-    save->Start();
-    save->SetCurrentLevel(level);
+// The replay in `file`, refused when it cannot be read or another build made it.
+std::optional<Replay> LoadReplay(const std::filesystem::path& file, std::ostream& err) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err << "snaptongue: cannot read the replay " << file.string() << "\n";
+        return std::nullopt;
+    }
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    ReplayReadResult read = ReadReplay(text);
+    if (!read.replay) {
+        err << "snaptongue: " << file.string() << ": " << read.error << "\n";
+        return std::nullopt;
+    }
+    if (read.replay->buildId != BuildId()) {
+        err << "snaptongue: " << file.string() << " was recorded by build " << read.replay->buildId
+            << ", but this is build " << BuildId()
+            << ". A replay plays back only on the build that made it: record it again "
+               "(tools/rerecord-replays does so for the replays in tests/data/replays).\n";
+        return std::nullopt;
+    }
+    return read.replay;
+}
+
+bool WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    return out << text && out.flush();
+}
+
+// A replay passes when its game ends as recorded: the same number of frames, the same state.
+// One stopped early (--frames, a closed window) has no end to check.
+int CheckReplayEnd(const Replay& replay, const SessionResult& result, std::ostream& err) {
+    if (result.frames < replay.frames) {
+        err << "snaptongue: the replay stopped after " << result.frames << " of " << replay.frames
+            << " frames; its end was not checked\n";
+        return kExitOk;
+    }
+    if (result.play.hash == replay.finalHash) return kExitOk;
+    err << "snaptongue: the replay went another way: at its last frame, " << result.frames
+        << ", the state hash is " << HashHex(result.play.hash) << ", recorded "
+        << HashHex(replay.finalHash)
+        << " (compare --hash-stream files to find the first frame that differs)\n";
+    return kExitReplayDiverged;
 }
 
 }  // namespace
 
 int RunGame(const CommandLine& options, std::ostream& out, std::ostream& err) {
-    engine::SceneTable table = content::BuildSceneTable();
-    if (!table.Find(options.scene)) {
-        err << "snaptongue: unknown scene '" << options.scene << "'; scenes:";
+    std::optional<Replay> replay;
+    if (!options.replay.empty()) {
+        replay = LoadReplay(options.replay, err);
+        if (!replay) return kExitReplayRefused;
+    }
+    const std::string scene = replay ? replay->scene : options.scene;
+    const engine::SceneTable table = content::BuildSceneTable();
+    if (!table.Find(scene)) {
+        err << "snaptongue: unknown scene '" << scene << "'; scenes:";
         for (const std::string& name : table.Names()) err << " '" << name << "'";
         err << "\n";
-        return kExitUsage;
+        return replay ? kExitReplayRefused : kExitUsage;
     }
-    engine::Engine engine(ConfigFor(options), std::move(table));
-    if (options.level) SetCurrentLevel(engine, *options.level);
-    engine.StartScene(options.scene);
-    if (options.frames)
-        engine.RunFrames(*options.frames);
-    else
-        engine.Run();
-    if (options.summary) {
-        const engine::Time& time = engine.time();
-        out << SummaryLine(SummarizePlay(engine.scene()), time.frameCount, time.now) << std::endl;
+    if (!options.report.empty()) return RunCampaignReport(options, out, err);
+
+    SessionPlan plan;
+    plan.config = ConfigFor(options);
+    plan.scene = scene;
+    plan.level = options.level;
+    plan.frames = options.frames;
+    plan.autoplay = options.autoplay;
+    plan.replay = replay ? &*replay : nullptr;
+    plan.record = !options.record.empty();
+    plan.hashStream = options.hashStream;
+    const SessionResult result = RunSession(plan);
+    if (!result.error.empty()) {
+        err << "snaptongue: " << result.error << "\n";
+        return kExitFailure;
     }
-    return kExitOk;
+    if (options.summary)
+        out << SummaryLine(result.play, result.frames, result.seconds) << std::endl;
+    if (result.recorded && !WriteFile(options.record, WriteReplay(*result.recorded))) {
+        err << "snaptongue: cannot write the replay " << options.record.string() << "\n";
+        return kExitFailure;
+    }
+    return replay ? CheckReplayEnd(*replay, result, err) : kExitOk;
 }
 
 }  // namespace snaptongue::app

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the game as the command line asks: the engine with its backend, the first scene (after
-// setting the current level through the save service), the frames, and the summary line.
+// Runs the game as the command line asks: one session (played by a person, the autoplayer or a
+// replay, perhaps recorded) with its summary line, or the campaign report.
 
 #include <ostream>
 
@@ -9,9 +9,12 @@
 namespace snaptongue::app {
 
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // a file could not be read or written
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitReplayRefused = 3;   // not a replay, or made by another build
+inline constexpr int kExitReplayDiverged = 4;  // it played, but not to the recorded end
 
-// `out` gets the summary line, `err` the reason a run cannot start.
+// `out` gets the summary line, `err` the reason a run cannot start or went wrong.
 int RunGame(const CommandLine& options, std::ostream& out, std::ostream& err);
 
 }  // namespace snaptongue::app

@@ -10,8 +10,6 @@ std::string SummaryLine(const PlaySummary& play, int64_t frames, double seconds)
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, "\"frames\":%lld,\"seconds\":%.3f,",
                   static_cast<long long>(frames), seconds);
-    char hash[20];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(play.hash));
     return "{\"scene\":" + JsonQuoted(play.scene) + ",\"level\":" + std::to_string(play.level) +
            "," + numbers + "\"spawned\":" + std::to_string(play.spawned) +
            ",\"alive\":" + std::to_string(play.alive) +
@@ -19,7 +17,13 @@ std::string SummaryLine(const PlaySummary& play, int64_t frames, double seconds)
            ",\"throws\":" + std::to_string(play.throws) +
            ",\"allowance\":" + std::to_string(play.allowance) +
            ",\"state\":" + JsonQuoted(play.state) + ",\"stars\":" + std::to_string(play.stars) +
-           ",\"hash\":\"" + hash + "\"}";
+           ",\"hash\":\"" + HashHex(play.hash) + "\"}";
+}
+
+std::string HashHex(uint64_t hash) {
+    char text[20];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
 }  // namespace snaptongue::app

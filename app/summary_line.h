@@ -12,4 +12,7 @@ namespace snaptongue::app {
 // allowance, state, stars, hash (16 hex digits, as a string: JSON numbers lose 64-bit values).
 std::string SummaryLine(const PlaySummary& play, int64_t frames, double seconds);
 
+// A state hash as 16 hex digits, as the summary line, replays and hash streams write it.
+std::string HashHex(uint64_t hash);
+
 }  // namespace snaptongue::app

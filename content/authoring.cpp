@@ -8,6 +8,7 @@
 #include "engine/uikit/rect_transform.h"
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
+#include "game/ui/ipad_canvas_stretch.h"
 
 namespace snaptongue::authoring {
 
@@ -37,6 +38,7 @@ engine::Entity& MakeCanvas(engine::Scene& scene, const std::string& name, int so
     engine::Entity& e = scene.CreateEntity(name);
     e.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     e.AddComponent<engine::CanvasScaler>().referenceResolution = kReferenceResolution;
+    e.AddComponent<iPadCanvasStretch>();  // very wide screens fit the height instead
     return e;
 }
 

@@ -4,85 +4,122 @@
 #include <vector>
 
 #include "content/authoring.h"
+#include "content/bug_prefab_parts.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/bugs/moths.h"
 #include "game/bugs/ordinary_bugs.h"
 #include "game/ui/destroy_after_seconds.h"
 #include "game/ui/fade_in_out.h"
 
 namespace snaptongue::content {
 
+using parts::BugLook;
+
 namespace {
 
-// Bugs pass through each other and still touch the tongue.
-constexpr engine::CollisionFilter kBugFilter{0x0002, 0xFFFF, -1};
+// The stinkbug's puff: four units across at its fullest.
+constexpr engine::Vec2 kCloudSize{1, 1};
 
-struct BugLook {
-    std::string image;  // wing frames are <image>_1 and <image>_2
-    engine::Vec2 size;  // world units
-    float radius;       // of the body's circle
-    int sortingLayer = kLayerBugs;
-};
+constexpr auto NoTuning = [](engine::Entity&, Bug&) {};
 
-std::vector<engine::Sprite> WingFrames(engine::Scene& scene, const std::string& image,
-                                       engine::Vec2 size) {
-    return {authoring::SizedSprite(scene, image + "_1", size),
-            authoring::SizedSprite(scene, image + "_2", size)};
-}
-
-// The parts every kind shares: picture, dynamic body with a solid circle, the counted-hits
-// tag. The kind's component comes after, so its start finds the body.
-void BuildBody(engine::Entity& e, const engine::Sprite& firstFrame, const BugLook& look) {
-    e.tag = "Breakable";
-    e.AddComponent<engine::SpriteRenderer>(firstFrame).sortingLayer = look.sortingLayer;
-    e.AddComponent<engine::RigidBody>(engine::BodyType::Dynamic);
-    e.AddComponent<engine::CircleCollider>(look.radius).SetFilter(kBugFilter);
-}
-
+// A counted one-set kind with nothing to tune.
 template <class Kind>
-engine::Prefab BugPrefab(engine::Scene& scene, std::string name, const BugLook& look) {
-    std::vector<engine::Sprite> frames = WingFrames(scene, look.image, look.size);
-    return {std::move(name), [frames, look](engine::Entity& e) {
-                BuildBody(e, frames[0], look);
-                e.AddComponent<Kind>().wingSprites = frames;
-            }};
+engine::Prefab PlainPrefab(engine::Scene& scene, std::string name, const BugLook& look) {
+    return parts::KindPrefab<Kind>(std::move(name), look, {parts::Frames(scene, look), {}, {}},
+                                   kLayerBugs, false, NoTuning);
+}
+
+// A counted kind that shows it is hurt after its first hit.
+template <class Kind>
+engine::Prefab HurtablePrefab(engine::Scene& scene, std::string name, const BugLook& look) {
+    return parts::KindPrefab<Kind>(
+        std::move(name), look, {parts::Frames(scene, look), parts::Frames(scene, look, "hurt"), {}},
+        kLayerBugs, false, NoTuning);
 }
 
 }  // namespace
 
 engine::Prefab RegularBugPrefab(engine::Scene& scene) {
-    return BugPrefab<Bug_Regular>(scene, "bug_Regular", {"bug_regular", {1.0f, 0.9f}, 0.42f});
+    return PlainPrefab<Bug_Regular>(scene, "bug_Regular", {"regular", {1.0f, 0.9f}, 0.42f});
+}
+
+engine::Prefab GnatPrefab(engine::Scene& scene) {
+    return PlainPrefab<Bug_Gnat>(scene, "bug_Gnat", {"gnat", {0.6f, 0.55f}, 0.26f});
 }
 
 engine::Prefab MosquitoPrefab(engine::Scene& scene) {
-    return BugPrefab<Bug_Mosquito>(scene, "bug_Mosquito", {"bug_mosquito", {0.8f, 0.77f}, 0.32f});
+    return PlainPrefab<Bug_Mosquito>(scene, "bug_Mosquito", {"mosquito", {0.8f, 0.77f}, 0.32f});
 }
 
-engine::Prefab HangryBugPrefab(engine::Scene& scene) {
-    return BugPrefab<Bug_Hangry>(scene, "bug_Hangry", {"bug_hangry", {1.2f, 1.04f}, 0.5f});
+engine::Prefab HorseflyPrefab(engine::Scene& scene) {
+    return PlainPrefab<Bug_Horsefly>(scene, "bug_Horsefly", {"horsefly", {1.3f, 1.15f}, 0.52f});
+}
+
+engine::Prefab DeerflyPrefab(engine::Scene& scene) {
+    return PlainPrefab<Bug_Deerfly>(scene, "bug_Deerfly", {"deerfly", {1.1f, 1.0f}, 0.45f});
+}
+
+engine::Prefab LadybugPrefab(engine::Scene& scene) {
+    return HurtablePrefab<Bug_Ladybug>(scene, "bug_Ladybug", {"ladybug", {1.0f, 1.0f}, 0.45f});
+}
+
+engine::Prefab StinkbugPrefab(engine::Scene& scene) {
+    const BugLook look{"stinkbug", {1.2f, 1.2f}, 0.5f};
+    const engine::Sprite cloud = authoring::SizedSprite(scene, "stink_cloud", kCloudSize);
+    return parts::KindPrefab<Bug_Stinkbug>(
+        "bug_Stinkbug", look, {parts::Frames(scene, look), {}, {}}, kLayerBugs, true,
+        [cloud](engine::Entity& e, Bug_Stinkbug& bug) {
+            auto& puff = parts::ChildPicture(e, "StinkCloud", cloud, {0, 0}, kLayerEffects);
+            puff.transform().SetLocalScale({0, 0, 1});  // until the first hit
+            bug.stinkCloud = &puff.entity();
+        });
 }
 
 engine::Prefab LightingBugPrefab(engine::Scene& scene,
                                  engine::Ref<engine::SpriteRenderer> darkness) {
-    const BugLook look{"bug_lighting", {1.0f, 0.96f}, 0.42f, kLayerLightSource};
-    std::vector<engine::Sprite> unlit = WingFrames(scene, "bug_lighting", look.size);
-    std::vector<engine::Sprite> lit = WingFrames(scene, "bug_lighting_lit", look.size);
-    engine::Sprite rays = authoring::SizedSprite(scene, "light_rays", {7, 7});
-    return {"bug_Lighting", [unlit, lit, rays, look, darkness](engine::Entity& e) {
-                BuildBody(e, lit[0], look);
-                e.tag.clear();  // the tongue cannot eat it
-                engine::Entity& glow = e.scene().CreateEntity("LightRays", &e);
-                auto& glowRenderer = glow.AddComponent<engine::SpriteRenderer>(rays);
-                glowRenderer.sortingLayer = kLayerLight;
-                auto& bug = e.AddComponent<Bug_Lighting>();
-                bug.wingSprites = unlit;
-                bug.wingSprites_Secondary = lit;
-                bug.lightRaysLit = &glowRenderer;
-                bug.lightRaysDarkBackground = darkness;
-            }};
+    const BugLook look{"lighting", {1.0f, 0.96f}, 0.42f, false};  // the tongue cannot eat it
+    const engine::Sprite rays = authoring::SizedSprite(scene, "light_rays", {7, 7});
+    std::vector<engine::Sprite> lit = parts::Frames(scene, look, "lit");
+    return parts::KindPrefab<Bug_Lighting>(
+        "bug_Lighting", look, {parts::Frames(scene, look), lit, {}}, kLayerLightSource, false,
+        [rays, lit, darkness](engine::Entity& e, Bug_Lighting& bug) {
+            e.GetComponent<engine::SpriteRenderer>()->sprite = lit.front();  // it starts lit
+            bug.lightRaysLit = &parts::ChildPicture(e, "LightRays", rays, {0, 0}, kLayerLight);
+            bug.lightRaysDarkBackground = darkness;
+        });
+}
+
+engine::Prefab HangryBugPrefab(engine::Scene& scene) {
+    return PlainPrefab<Bug_Hangry>(scene, "bug_Hangry", {"hangry", {1.2f, 1.04f}, 0.5f});
+}
+
+engine::Prefab BeePrefab(engine::Scene& scene) {
+    const BugLook look{"bee", {1.1f, 1.1f}, 0.48f};
+    return parts::KindPrefab<Bug_Bee>("bug_Bee", look, {parts::Frames(scene, look), {}, {}},
+                                      kLayerBugs, true, NoTuning);
+}
+
+engine::Prefab FreezeBugPrefab(engine::Scene& scene) {
+    return HurtablePrefab<Bug_Freeze>(scene, "bug_Freeze", {"freeze", {1.0f, 0.95f}, 0.43f});
+}
+
+engine::Prefab GoldBugPrefab(engine::Scene& scene) {
+    return PlainPrefab<Bug_Gold>(scene, "bug_Gold", {"gold", {1.0f, 0.95f}, 0.43f});
+}
+
+engine::Prefab ClownMothPrefab(engine::Scene& scene) {
+    return PlainPrefab<Bug_Moth_Clown>(scene, "moth_Clown", {"clownmoth", {1.3f, 1.0f}, 0.5f});
+}
+
+engine::Prefab TarvelMothPrefab(engine::Scene& scene) {
+    return PlainPrefab<Bug_Moth_Tarvel>(scene, "moth_Tarvel", {"tarvelmoth", {1.3f, 1.0f}, 0.5f});
+}
+
+engine::Prefab ImperialMothPrefab(engine::Scene& scene) {
+    return PlainPrefab<Bug_Moth_Imperial>(scene, "moth_Imperial",
+                                          {"imperialmoth", {1.5f, 1.1f}, 0.55f});
 }
 
 engine::Prefab SmokePrefab(engine::Scene& scene) {

@@ -1,6 +1,7 @@
 #include "content/popups.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
+#include "game/audio/music_settings.h"
 #include "game/progress/achievement_updater.h"
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
@@ -22,6 +24,8 @@
 #include "game/ui/popup_boss_fight.h"
 #include "game/ui/popup_load_image.h"
 #include "game/ui/star_score_displayer.h"
+#include "game/ui/twitch.h"
+#include "game/ui/wave_score_displayer.h"
 
 namespace snaptongue::content {
 
@@ -33,35 +37,34 @@ namespace {
 constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
 constexpr engine::Color kAwardInk{0.11f, 0.31f, 0.54f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.45f};
-constexpr engine::Color kUnknownBug{0.55f, 0.55f, 0.55f, 1};
 
-// One card of the bestiary strip, in card order.
+// One card of the bestiary strip, in card order: the kind, its name, and how to catch it.
 struct Card {
     std::string_view name;
-    std::string_view image;  // empty: the kind has no picture yet
+    std::string_view image;
     std::string_view hint;
 };
 constexpr std::array<Card, 20> kCards = {{
     {"Fly", "bug_regular_1", "One snap and it's lunch."},
     {"Hangry Fly", "bug_hangry_1", "Eat it for a faster tongue!"},
-    {"Horsefly", "", ""},
+    {"Horsefly", "bug_horsefly_1", "Dawdles, then bolts: snap while it's slow."},
     {"Mosquito", "bug_mosquito_1", "Small, quick and tasty."},
     {"Lighting Bug", "bug_lighting_lit_1", "Touch it to light up the night."},
-    {"Stinkbug", "", ""},
-    {"Dragonfly", "", ""},
-    {"Gnat", "", ""},
-    {"Bee", "", ""},
-    {"Freeze Fly", "", ""},
-    {"Gold Fly", "", ""},
-    {"Deerfly", "", ""},
-    {"Ladybug", "", ""},
-    {"Death's-Head Moth", "", ""},
-    {"Rhino Beetle", "", ""},
-    {"Cicada", "", ""},
-    {"Queen Bee", "", ""},
-    {"Clown Moth", "", ""},
-    {"Tarvel Moth", "", ""},
-    {"Imperial Moth", "", ""},
+    {"Stinkbug", "bug_stinkbug_1", "Three snaps. Each one makes it faster and smellier!"},
+    {"Dragonfly", "bug_dragonfly_1", "Wait until the fire stops, then strike."},
+    {"Gnat", "bug_gnat_1", "Tiny! Aim true."},
+    {"Bee", "bug_bee_1", "Each sting swells your tongue. Ten to eat it."},
+    {"Freeze Fly", "bug_freeze_1", "Two snaps and every bug slows to a crawl."},
+    {"Gold Fly", "bug_gold_1", "Catch it for every power at once!"},
+    {"Deerfly", "bug_deerfly_1", "Dashes across: lead your shot."},
+    {"Ladybug", "bug_ladybug_1", "Tough shell: it takes two snaps."},
+    {"Death's-Head Moth", "bug_deathshead_1", "Every hit calls in more moths."},
+    {"Rhino Beetle", "bug_rhinobeetle_1", "Dodge its beetles and hit it three times."},
+    {"Cicada", "bug_cicada_1", "Hit it again quickly, before it molts back."},
+    {"Queen Bee", "bug_queenbee_1", "Her drones guard her. Thin them out!"},
+    {"Clown Moth", "bug_clownmoth_1", "Flutters, then dives. Catch the dive."},
+    {"Tarvel Moth", "bug_tarvelmoth_1", "Dives twice before it climbs."},
+    {"Imperial Moth", "bug_imperialmoth_1", "Swoops toward the middle."},
 }};
 // Wider than any screen, so only the card in the middle is in view.
 constexpr float kCardSpacing = 2000;
@@ -81,9 +84,8 @@ engine::Entity& BuildCard(engine::Scene& scene, engine::Entity& strip, int index
     engine::Entity& e = frame.entity();
     auto& picture =
         authoring::UiPicture(scene, "Card Picture " + n, e, {{0.5f, 0.5f}, {0, 125}, {300, 250}},
-                             card.image.empty() ? "icon_bug" : std::string(card.image));
+                             std::string(card.image));
     picture.preserveAspect = true;
-    if (card.image.empty()) picture.color = kUnknownBug;
     authoring::UiLabel(scene, "Card Name " + n, e, {{0.5f, 0.5f}, {0, -140}, {480, 80}},
                        std::string(card.name), {46, kInk});
     authoring::UiLabel(scene, "Card Hint " + n, e, {{0.5f, 0.5f}, {0, -230}, {460, 90}},
@@ -92,6 +94,18 @@ engine::Entity& BuildCard(engine::Scene& scene, engine::Entity& strip, int index
 }
 
 }  // namespace
+
+engine::UIButton& BuildMusicButton(engine::Scene& scene, engine::Entity& parent,
+                                   const authoring::Place& place) {
+    auto& picture = authoring::UiPicture(scene, "MusicButton", parent, place, "music_on");
+    picture.raycastTarget = true;
+    auto& settings = picture.entity().AddComponent<MusicSettings>();
+    settings.musicButtonSprite = {authoring::ImageSprite(scene, "music_off"),
+                                  authoring::ImageSprite(scene, "music_on")};
+    auto& button = picture.entity().AddComponent<engine::UIButton>();
+    button.onClick = Call(engine::Ref<MusicSettings>(settings), &MusicSettings::ToggleMusic);
+    return button;
+}
 
 NotificationPopup& BuildNotificationPopup(engine::Scene& scene) {
     engine::Entity& canvas =
@@ -112,7 +126,7 @@ NotificationPopup& BuildNotificationPopup(engine::Scene& scene) {
     // The rewarded video it offers is not wired yet: the button only shows.
     popup.adButton = &authoring::UiButton(scene, "NotificationAd", panel,
                                           {{0.5f, 0.5f}, {170, -205}, {300, 120}}, "Watch", nullptr,
-                                          "button_ad");
+                                          "button_ad", 24);
     return popup;
 }
 
@@ -137,6 +151,10 @@ Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraControl
     popup.notificationText =
         &authoring::UiLabel(scene, "BossName", banner, {{0.5f, 0.5f}, {0, 4}, {900, 200}}, "",
                             {92, engine::Color::White()});
+    // The banner throbs while it shows: 4 % either way, a cycle of about a second.
+    auto& throb = banner.AddComponent<TwitchUiElement>();
+    throb.sizeFactor = 4;
+    throb.timeFactor = 25;
     popup.cameraController = camera;
     popup.audioSoundFX = sounds;
     return popup;
@@ -149,10 +167,15 @@ Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
     auto& slider = panel.AddComponent<CanvasSlider>();
     slider.slideFromTop = true;
     authoring::UiFill(scene, "BeastiaryDimmer", panel, kDim);
-    authoring::UiLabel(scene, "BeastiaryTitle", panel, {{0.5f, 0.5f}, {0, 420}, {1200, 120}},
-                       "New bug!", {84, engine::Color::White()});
+    auto& title =
+        authoring::UiLabel(scene, "BeastiaryTitle", panel, {{0.5f, 0.5f}, {0, 352}, {1200, 110}},
+                           "New bug!", {80, engine::Color::White()});
+    auto& bounce = title.entity().AddComponent<TwitchText>();
+    bounce.twitchSize = true;
+    bounce.sizeFactor = 5;
+    bounce.timeFactor = 20;
     engine::Entity& strip =
-        authoring::UiElement(scene, "BeastiaryStrip", panel, {{0.5f, 0.5f}, {0, 10}, {0, 0}});
+        authoring::UiElement(scene, "BeastiaryStrip", panel, {{0.5f, 0.5f}, {0, -30}, {0, 0}});
     auto& popup = scene.CreateEntity("Popup_Beastiary").AddComponent<Popup_Beastiary>();
     for (int i = 0; i < static_cast<int>(kCards.size()); ++i) {
         engine::Entity& card = BuildCard(scene, strip, i);
@@ -161,7 +184,7 @@ Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
     }
     popup.panel = strip.GetComponent<engine::RectTransform>();
     popup.canvasSlider = &slider;
-    authoring::UiButton(scene, "BeastiaryOK", panel, {{0.5f, 0.5f}, {0, -420}, {320, 130}}, "OK",
+    authoring::UiButton(scene, "BeastiaryOK", panel, {{0.5f, 0.5f}, {0, -452}, {300, 120}}, "OK",
                         Call(engine::Ref<CanvasSlider>(slider), &CanvasSlider::ExitCanvas));
     return popup;
 }
@@ -199,9 +222,16 @@ AchievementUpdater& BuildAchievementPanel(engine::Scene& scene, engine::Ref<Acce
     return updater;
 }
 
-LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
-                                           engine::Ref<LevelLifeController> gate,
-                                           engine::Ref<LevelManager> levels) {
+namespace {
+
+// The panel that drops in at the end of a level, with its text at a size that fits the
+// mode's longest ("Nope" or "New High Score") beside the music button.
+struct PanelFrame {
+    engine::Entity& panel;
+    LevelCompleteCanvas& canvas;
+};
+
+PanelFrame BuildPanelFrame(engine::Scene& scene, float textSize) {
     engine::Entity& canvas =
         authoring::MakeCanvas(scene, "LevelCompleteCanvas", kCanvasLevelComplete);
     engine::Entity& e = authoring::UiElement(scene, "LevelCompletePanel", canvas,
@@ -210,8 +240,34 @@ LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<Acc
     auto& panel = e.AddComponent<LevelCompleteCanvas>();
     panel.completeCanvas = canvas.GetComponent<engine::Canvas>();
     panel.win_lose_text = &authoring::UiLabel(
-        scene, "WinLoseText", e, {{0.5f, 0.5f}, {0, 270}, {900, 140}}, "", {110, kInk});
+        scene, "WinLoseText", e, {{0.5f, 0.5f}, {0, 270}, {900, 140}}, "", {textSize, kInk});
+    BuildMusicButton(scene, e, {{1, 1}, {-70, -70}, {100, 100}});
+    return {e, panel};
+}
 
+std::function<void()> PressOption(engine::Ref<LevelLifeController> gate, const char* option) {
+    return [gate, option] {
+        if (LevelLifeController* g = gate.get()) g->LevelSelectButtonPress(std::string(option));
+    };
+}
+
+// Back to the level select, and the same level again.
+void BuildMenuAndReplay(engine::Scene& scene, engine::Entity& panel,
+                        engine::Ref<LevelLifeController> gate, engine::Ref<LevelManager> levels,
+                        float menuX, float replayX) {
+    authoring::UiButton(scene, "MenuButton", panel, {{0.5f, 0.5f}, {menuX, -250}, {260, 120}},
+                        "Menu", Call(levels, &LevelManager::LevelSelectCanvas_Load));
+    authoring::UiButton(scene, "ReplayButton", panel, {{0.5f, 0.5f}, {replayX, -250}, {260, 120}},
+                        "Replay", PressOption(gate, "replay"));
+}
+
+}  // namespace
+
+LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
+                                           engine::Ref<LevelLifeController> gate,
+                                           engine::Ref<LevelManager> levels) {
+    const PanelFrame frame = BuildPanelFrame(scene, 110);
+    engine::Entity& e = frame.panel;
     auto& stars = e.AddComponent<StarScoreDisplayer>();
     stars.accessSaveData = save;
     stars.emptyStar = authoring::ImageSprite(scene, "star_empty");
@@ -231,18 +287,32 @@ LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<Acc
             scene, "NewStar" + n, e,
             {{0.5f, 0.5f}, {-200.0f + 200 * i, i == 1 ? 10.0f : -10.0f}, {180, 180}}, "star_empty");
     }
-    auto press = [gate](const char* option) {
-        return [gate, option] {
-            if (LevelLifeController* g = gate.get()) g->LevelSelectButtonPress(std::string(option));
-        };
-    };
-    authoring::UiButton(scene, "MenuButton", e, {{0.5f, 0.5f}, {-300, -250}, {260, 120}}, "Menu",
-                        Call(levels, &LevelManager::LevelSelectCanvas_Load));
-    authoring::UiButton(scene, "ReplayButton", e, {{0.5f, 0.5f}, {0, -250}, {260, 120}}, "Replay",
-                        press("replay"));
-    stars.nextLevel = &authoring::UiButton(
-        scene, "NextButton", e, {{0.5f, 0.5f}, {300, -250}, {260, 120}}, "Next", press("next"));
-    return {panel, stars};
+    BuildMenuAndReplay(scene, e, gate, levels, -300, 0);
+    stars.nextLevel =
+        &authoring::UiButton(scene, "NextButton", e, {{0.5f, 0.5f}, {300, -250}, {260, 120}},
+                             "Next", PressOption(gate, "next"));
+    return {frame.canvas, stars};
+}
+
+TimerResultPanel BuildTimerResultPanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
+                                       engine::Ref<LevelLifeController> gate,
+                                       engine::Ref<LevelManager> levels) {
+    const PanelFrame frame = BuildPanelFrame(scene, 84);
+    engine::Entity& e = frame.panel;
+    auto& waves = e.AddComponent<WaveScoreDisplayer>();
+    waves.accessSaveData = save;
+    waves.emptyStar = authoring::ImageSprite(scene, "star_empty");
+    waves.fullStar = authoring::ImageSprite(scene, "star_full");
+    authoring::UiLabel(scene, "BestLabel", e, {{0.5f, 0.5f}, {-80, 150}, {160, 70}}, "Best",
+                       {40, kInk});
+    waves.highWave = &authoring::UiLabel(scene, "HighWave", e, {{0.5f, 0.5f}, {60, 150}, {160, 70}},
+                                         "", {48, kInk});
+    authoring::UiPicture(scene, "NewWaveIcon", e, {{0.5f, 0.5f}, {-130, 0}, {150, 150}},
+                         "icon_bug");
+    waves.newWave = &authoring::UiLabel(scene, "NewWave", e, {{0.5f, 0.5f}, {70, 0}, {260, 170}},
+                                        "", {150, kInk});
+    BuildMenuAndReplay(scene, e, gate, levels, -170, 170);
+    return {frame.canvas, waves};
 }
 
 }  // namespace snaptongue::content

@@ -6,8 +6,10 @@
 #include "engine/core/ref.h"
 
 namespace engine {
+class Entity;
 class Scene;
-}
+class UIButton;
+}  // namespace engine
 
 namespace snaptongue {
 class AccessSaveData;
@@ -22,7 +24,12 @@ class Popup_Beastiary;
 class Popup_BossFight;
 class Popup_LoadImage;
 class StarScoreDisplayer;
+class WaveScoreDisplayer;
 }  // namespace snaptongue
+
+namespace snaptongue::authoring {
+struct Place;
+}
 
 namespace snaptongue::content {
 
@@ -37,6 +44,9 @@ enum CanvasOrder : int {
 };
 
 NotificationPopup& BuildNotificationPopup(engine::Scene& scene);
+// The music on/off button; its picture follows the stored choice.
+engine::UIButton& BuildMusicButton(engine::Scene& scene, engine::Entity& parent,
+                                   const authoring::Place& place);
 Popup_LoadImage& BuildLoadingPopup(engine::Scene& scene);
 Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraController> camera,
                                  engine::Ref<AudioSoundFX> sounds);
@@ -53,5 +63,14 @@ struct LevelCompletePanel {
 LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
                                            engine::Ref<LevelLifeController> gate,
                                            engine::Ref<LevelManager> levels);
+
+// The timer mode's: the best result and the one just played; the level select and replay.
+struct TimerResultPanel {
+    LevelCompleteCanvas& panel;
+    WaveScoreDisplayer& waves;
+};
+TimerResultPanel BuildTimerResultPanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
+                                       engine::Ref<LevelLifeController> gate,
+                                       engine::Ref<LevelManager> levels);
 
 }  // namespace snaptongue::content

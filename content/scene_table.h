@@ -13,5 +13,8 @@ engine::SceneTable BuildSceneTable();
 
 // The authoring functions, one per scene file.
 void BuildLevelCampaign(engine::Scene& scene);
+void BuildLevelHangry(engine::Scene& scene);
+// A developer scene with one of every bug kind.
+void BuildBugZoo(engine::Scene& scene);
 
 }  // namespace snaptongue::content

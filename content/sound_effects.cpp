@@ -15,6 +15,7 @@ namespace snaptongue::content {
 namespace {
 
 constexpr int kTongueSounds = 3;
+constexpr float kJingleVolume = 0.8f;
 
 engine::AudioSource& Source(engine::Scene& scene, engine::Entity& parent, const std::string& clip,
                             float volume = 1) {
@@ -35,12 +36,13 @@ AudioSoundFX& BuildSoundEffects(engine::Scene& scene) {
         fx.bug_Specific.push_back(
             &Source(scene, e, "bug_" + std::string(AudioSoundFX::BugSoundKey(i)), 0.8f));
     fx.powerUp_Generic = &Source(scene, e, "powerup");
-    fx.stars_0 = &Source(scene, e, "stars_0");
-    fx.stars_1_2 = &Source(scene, e, "stars_1_2");
-    fx.stars_3 = &Source(scene, e, "stars_3");
+    // The end of a level brings the summary, the stars and often an achievement at once.
+    fx.stars_0 = &Source(scene, e, "stars_0", kJingleVolume);
+    fx.stars_1_2 = &Source(scene, e, "stars_1_2", kJingleVolume);
+    fx.stars_3 = &Source(scene, e, "stars_3", kJingleVolume);
     fx.startGameFX = &Source(scene, e, "start_game");
-    fx.achievementFX = &Source(scene, e, "achievement");
-    fx.summaryFX = &Source(scene, e, "summary");
+    fx.achievementFX = &Source(scene, e, "achievement", kJingleVolume);
+    fx.summaryFX = &Source(scene, e, "summary", kJingleVolume);
     fx.popUpFX = &Source(scene, e, "popup");
     fx.bossAlertFX = &Source(scene, e, "boss_alert");
     return fx;

@@ -1,6 +1,6 @@
 #pragma once
-// The sound sources of a play scene and the music player, each clip synthesised into
-// content/assets/sounds.
+// The sound sources of a play scene and the music player. The clips are synthesised by the
+// build (tools/sound_synth) into the generated assets.
 
 namespace engine {
 class Scene;

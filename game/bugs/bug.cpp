@@ -6,7 +6,9 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/sound/audio_source.h"
+#include "game/audio/audio_sound_fx.h"
 #include "game/bugs/kill_effect.h"
+#include "game/frog/camera_controller.h"
 #include "game/frog/power_up_controller.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_replacement.h"
@@ -46,7 +48,7 @@ void Bug::StandardStart(int kindMaxHits, float kindSpeed, bool mirror) {
     maxHits = kindMaxHits;
     hitCount = 0;
     spriteIndex = 0;
-    bugShake = GameplayRandom().RandomReal(1, 50) / 100;
+    DrawBugShake();
     wingFlap = wingFlapStart;
     isBreakable = entity().CompareTag("Breakable");
     rB2D = GetComponent<engine::RigidBody>();
@@ -75,10 +77,14 @@ void Bug::TickTimers() {
     wingFlap -= dt;
 }
 
-void Bug::ChangeDirectionWhenDue(float low, float high) {
+void Bug::ChangeDirectionWhenDue() {
     if (bugShake > 0) return;
-    bugShake = GameplayRandom().RandomReal(low, high) / 100;
+    DrawBugShake();
     rB2D->SetVelocity(NewDirection(speed));
+}
+
+void Bug::DrawBugShake() {
+    bugShake = GameplayRandom().RandomReal(shakeMin, shakeMax) / 100;
 }
 
 void Bug::FlapWingsWhenDue() {
@@ -143,6 +149,19 @@ engine::Vec2 Bug::RandomSpawn_LR_Only() {
 
 float Bug::TowardsCenter() const {
     return rB2D->Position().x > kFieldMiddleX ? -1.0f : 1.0f;
+}
+
+engine::Vec2 Bug::BodyPosition() const {
+    return rB2D->Position();
+}
+
+void Bug::PlayBugSound(std::string_view key) const {
+    if (auto* fx = FindObjectOfType<AudioSoundFX>()) fx->PlayBugFX(key);
+}
+
+void Bug::ShakeCamera(float duration, float shakeFactor) const {
+    if (auto* camera = FindObjectOfType<CameraController>())
+        camera->ShakeCamera(duration, shakeFactor);
 }
 
 void Bug::OnTriggerEnter(engine::Collider& /*other*/) {

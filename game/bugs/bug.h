@@ -4,13 +4,15 @@
 // through other bugs), and reacts to trigger contacts with the tongue.
 //
 // A kind is written as
-//   - its start: set the fields it changes (wing-frame time, roaming box, flags), then call
-//     StandardStart(maxHits, speed), then set what comes after the first direction;
+//   - its start: set the fields it changes (wing-frame time, roaming box, direction-change
+//     span, flags), then call StandardStart(maxHits, speed), then set what comes after the
+//     first direction;
 //   - its frame step: StandardFrameStep(), or its pieces TickTimers(), ChangeDirectionWhenDue()
 //     and FlapWingsWhenDue() with its own steps in between;
 //   - its two ability hooks, ActivateOnHitAbility() and ActivateOnKillAbility().
 // A kind with its own contact handling overrides OnTriggerEnter (the lighting bug).
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -69,9 +71,10 @@ class Bug : public engine::Component {
     void StandardStart(int kindMaxHits, float kindSpeed, bool mirror = true);
     void StandardFrameStep();
     void TickTimers();
-    // When bugShake has run out: a new direction, and bugShake = a random real from `low` to
-    // `high`, divided by 100 (the standard 1 to 50; the slower bosses 50 to 100).
-    void ChangeDirectionWhenDue(float low = 1, float high = 50);
+    // When bugShake has run out: a new direction, and a fresh bugShake.
+    void ChangeDirectionWhenDue();
+    // bugShake = a random real from shakeMin to shakeMax, divided by 100.
+    void DrawBugShake();
     void FlapWingsWhenDue();
 
     void FindComponents();
@@ -91,10 +94,20 @@ class Bug : public engine::Component {
     // −1 right of the field's middle, else +1.
     float TowardsCenter() const;
     float BugSpeedFactor() const;
+    engine::Vec2 BodyPosition() const;
+
+    // The abilities' effects, through the scene's one sound-effect player and camera controller,
+    // found afresh each time (either may be missing).
+    void PlayBugSound(std::string_view key) const;
+    void ShakeCamera(float duration, float shakeFactor) const;
 
     float wingFlapStart = 0.05f;  // seconds per wing frame
     float bugShake = 0;           // seconds to the next change of direction
     float wingFlap = 0;           // seconds to the next wing frame
+    // The span bugShake is drawn from, in hundredths of a second: 1 to 50 for most kinds, 50 to
+    // 100 for the kinds that turn less often.
+    float shakeMin = 1;
+    float shakeMax = 50;
     float speed = 1;
     int maxHits = 1;
     int hitCount = 0;

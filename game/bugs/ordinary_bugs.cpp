@@ -1,17 +1,16 @@
 #include "game/bugs/ordinary_bugs.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/audio/audio_sound_fx.h"
 #include "game/frog/power_up_controller.h"
 
 namespace snaptongue {
 namespace {
-
-void PlayBugSound(const Bug& bug, const std::string& key) {
-    if (auto* fx = bug.FindObjectOfType<AudioSoundFX>()) fx->PlayBugFX(key);
-}
 
 // The light's flicker in its last second: on below the first edge, then off and on by turns.
 constexpr float kFlickerEdges[] = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
@@ -22,20 +21,122 @@ bool LightIsOnAt(float lightTimer) {
     return edgesPassed % 2 == 0;
 }
 
+constexpr const char* kPowerUpKillLog = "ActivateOnKillABility from child ";
+
 }  // namespace
 
-void Bug_Regular::ActivateOnKillAbility() {
-    PlayBugSound(*this, "regular");
+// Horsefly.
+
+void Bug_Horsefly::Start() {
+    StandardStart(1, 2);
+    goingFast = true;
+    slowFastTimer = 0;
 }
 
-void Bug_Mosquito::ActivateOnKillAbility() {
-    PlayBugSound(*this, "mosquito");
+void Bug_Horsefly::Update() {
+    TickTimers();
+    slowFastTimer -= DeltaTime();
+    if (slowFastTimer <= 0) {
+        goingFast = !goingFast;
+        if (goingFast) {
+            speed = 3;
+            slowFastTimer = GameplayRandom().RandomReal(2, 3);
+        } else {
+            speed = 0.5f;
+            slowFastTimer = GameplayRandom().RandomReal(1, 2);
+        }
+    }
+    ChangeDirectionWhenDue();
+    FlapWingsWhenDue();
 }
 
-void Bug_Hangry::ActivateOnKillAbility() {
-    PlayBugSound(*this, "hangryfly");
-    if (powerUpController) powerUpController->SetTongueSpeed(PowerUpController::kHangryTongueSpeed);
+// Deerfly: it never takes a random direction after its start.
+
+void Bug_Deerfly::Start() {
+    StandardStart(1, 1);
+    originalSpeed = speed = static_cast<float>(GameplayRandom().RandomInt(20, 29));
+    rB2D->SetVelocity(Vector2DirectionWithSpeed(speed, 0, 1));
+    movingRight = true;
+    waitTimerStartDuration = GameplayRandom().RandomReal(0.5f, 1.25f);
+    waitTimer = 0;
 }
+
+void Bug_Deerfly::Update() {
+    wingFlap -= DeltaTime();
+    const float x = BodyPosition().x;
+    if ((movingRight && x > kTurnRightOf) || (!movingRight && x < kTurnLeftOf)) {
+        movingRight = !movingRight;
+        speed = -speed;
+        waitTimer = waitTimerStartDuration;
+    } else {
+        waitTimer -= DeltaTime();
+        // speed / originalSpeed is ±1: the slow crawl back after a turn.
+        const float v = waitTimer > 0 ? speed / originalSpeed : speed;
+        rB2D->SetVelocity({BugSpeedFactor() * v, 0});
+    }
+    FlapWingsWhenDue();
+}
+
+void Bug_Ladybug::ActivateOnHitAbility() {
+    PlayBugSound("ladybug");
+    useSecondary = true;  // it shows it is hurt
+}
+
+// Stinkbug.
+
+void Bug_Stinkbug::Start() {
+    const float patrolSpeed = GameplayRandom().RandomReal(20, 50) / 10;
+    StandardStart(3, patrolSpeed, false);
+    speedChanged = false;
+    movingRight = true;
+    rB2D->SetVelocity({speed, 0});  // Freeze leaves it alone
+}
+
+void Bug_Stinkbug::Update() {
+    wingFlap -= DeltaTime();
+    const float x = BodyPosition().x;
+    if (movingRight && x > kTurnRightOf) {
+        movingRight = false;
+        speed = -speed;
+    } else if (!movingRight && x < kTurnLeftOf) {
+        movingRight = true;
+        speed = -speed;
+    }
+    rB2D->SetVelocity({speed, 0});
+    FlapWingsWhenDue();
+}
+
+void Bug_Stinkbug::ActivateOnHitAbility() {
+    PlayBugSound("stinkbug");
+    speed *= speedChanged ? 0.5f : 2.0f;
+    speedChanged = !speedChanged;
+    StopRoutine("CloudIncrease");
+    StartRoutine("CloudIncrease", CloudIncrease());
+    engine().Vibrate();
+    ShakeCamera(kShakeDuration, kShakeFactor);
+}
+
+engine::Routine Bug_Stinkbug::CloudIncrease() {
+    ScaleCloud(4);
+    // Full size for about a quarter second, then it shrinks away.
+    cloudTimer = 0.75f;
+    while (cloudTimer < 1) {
+        cloudTimer += DeltaTime();
+        co_await engine::NextFrame{};
+    }
+    while (cloudTimer > 0.1f) {
+        cloudTimer -= DeltaTime();
+        ScaleCloud(4 * cloudTimer);
+        co_await engine::NextFrame{};
+    }
+    ScaleCloud(0);
+}
+
+void Bug_Stinkbug::ScaleCloud(float size) {
+    if (stinkCloud) stinkCloud->transform().SetLocalScale({size, size, 1});
+}
+
+// Lighting bug.
 
 void Bug_Lighting::Start() {
     xRangeMin = 6;
@@ -85,13 +186,47 @@ void Bug_Lighting::BugLightOff(float darkness_transparency) {
 }
 
 void Bug_Lighting::OnTriggerEnter(engine::Collider& /*other*/) {
-    PlayBugSound(*this, "lighting");
+    PlayBugSound("lighting");
     engine().Vibrate();
     if (lightTimer > 0) {
         lightTimer = 0;  // out on the next frame
     } else {
         useSecondary = true;
         lightTimer = lightTimer_ResetValue;
+    }
+}
+
+// Power-up kinds.
+
+void Bug_Hangry::ActivateOnKillAbility() {
+    PlayBugSound("hangryfly");
+    if (powerUpController) powerUpController->SetTongueSpeed(PowerUpController::kHangryTongueSpeed);
+}
+
+void Bug_Bee::ActivateOnHitAbility() {
+    PlayBugSound("bumblebee");
+    if (powerUpController) powerUpController->SetSwollen();
+}
+
+void Bug_Freeze::ActivateOnHitAbility() {
+    PlayBugSound("freezefly");
+    useSecondary = true;
+    speed = 1;
+}
+
+void Bug_Freeze::ActivateOnKillAbility() {
+    PlayBugSound("freezefly");
+    log().Info(kPowerUpKillLog);
+    if (powerUpController) powerUpController->SetBugSpeed(PowerUpController::kFreezeBugSpeed);
+}
+
+void Bug_Gold::ActivateOnKillAbility() {
+    PlayBugSound("goldfly");
+    log().Info(kPowerUpKillLog);
+    if (powerUpController) {
+        powerUpController->SetBugSpeed();
+        powerUpController->SetSwollen();
+        powerUpController->SetTongueSpeed();
     }
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The campaign's level table: for each level, the bugs of each spawn family, the families it
-// starts (in order), its bonus throws and its two star margins. One const table, one lookup;
-// a level without an entry gets the fallback content (GameManager_Campaign).
+// starts (in order), its bonus throws and its two star margins; the extra levels also carry
+// their own background. One const table, one lookup; every other level number gets the
+// fallback content, which grows with the number.
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
+
+#include "game/ui/background_controller.h"
 
 namespace snaptongue {
 
@@ -13,6 +17,14 @@ enum class SpawnFamily { Normal, PowerUp, Moths, Strong, Bosses };
 inline constexpr SpawnFamily kAllFamilies[] = {SpawnFamily::Normal, SpawnFamily::PowerUp,
                                                SpawnFamily::Moths, SpawnFamily::Strong,
                                                SpawnFamily::Bosses};
+
+// A background that replaces the one the level's number chose.
+struct LevelBackground {
+    static constexpr int kRandomBiome = 0;  // a biome drawn from 1 to 5 when the level loads
+
+    int biome = kRandomBiome;
+    BackgroundController::EDayNightMode mode = BackgroundController::EDayNightMode::day;
+};
 
 struct CampaignLevel {
     int level = 0;
@@ -28,6 +40,9 @@ struct CampaignLevel {
     // The families started, in this order; the flags of the others are set at once.
     std::array<SpawnFamily, 5> families{};
     int familyCount = 0;
+    std::optional<LevelBackground> background;
+    // One more, uncounted lighting bug at a random point once the families are started.
+    bool lightingBug = false;
 
     std::span<const SpawnFamily> Families() const {
         return {families.data(), static_cast<size_t>(familyCount)};
@@ -39,5 +54,9 @@ struct CampaignLevel {
 
 // The entry of a level, or null when the level has none.
 const CampaignLevel* FindCampaignLevel(int level);
+
+// What any level number plays: its entry, or the fallback for levels without one (a random
+// biome by day, level − 3 mosquitoes and three power-up bugs, for an allowance of level − 139).
+CampaignLevel CampaignLevelContent(int level);
 
 }  // namespace snaptongue

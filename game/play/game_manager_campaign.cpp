@@ -30,12 +30,6 @@ constexpr float kRefreshInterval = 0.1f;
 constexpr Mode kModeOfDaySlot[] = {Mode::day, Mode::sunset, Mode::night, Mode::night,
                                    Mode::sunrise};
 
-// Levels without an entry: a random biome by day, L − 3 mosquitoes and the three power-up
-// kinds, against a bonus that leaves an allowance of L − 139.
-constexpr int kFallbackBonus = -140;
-constexpr int kFallbackMargin3 = 20;
-constexpr int kFallbackMargin2 = 10;
-
 }  // namespace
 
 void GameManager_Campaign::Start() {
@@ -74,18 +68,23 @@ void GameManager_Campaign::BackgroundSceneLoad(int biome) {
 }
 
 void GameManager_Campaign::LoadBugsIntoScene() {
-    const CampaignLevel* entry = FindCampaignLevel(currentLevel);
-    if (!entry) {
-        LoadFallbackLevel();
-        return;
-    }
-    for (SpawnFamily family : entry->Families()) StartFamily(family, *entry);
+    const CampaignLevel entry = CampaignLevelContent(currentLevel);
+    if (entry.background) LoadLevelBackground(*entry.background);
+    for (SpawnFamily family : entry.Families()) StartFamily(family, entry);
     for (SpawnFamily family : kAllFamilies) {
-        if (!entry->Starts(family)) FamilyFlag(family) = true;
+        if (!entry.Starts(family)) FamilyFlag(family) = true;
     }
-    bonusTongueAttempts = entry->bonusTongueAttempts;
-    lessThanTotal_3star = entry->lessThanTotal_3star;
-    lessThanTotal_2star = entry->lessThanTotal_2star;
+    if (entry.lightingBug) CreateBug(bug_Lighting, RandomSpawnLocation());
+    bonusTongueAttempts = entry.bonusTongueAttempts;
+    lessThanTotal_3star = entry.lessThanTotal_3star;
+    lessThanTotal_2star = entry.lessThanTotal_2star;
+}
+
+void GameManager_Campaign::LoadLevelBackground(const LevelBackground& background) {
+    int biome = background.biome;
+    // The biome is scenery only, so it comes from the decoration stream.
+    if (biome == LevelBackground::kRandomBiome) biome = DecorationRandom().RandomInt(1, 5);
+    if (backgroundController) backgroundController->LoadImage(biome, background.mode);
 }
 
 void GameManager_Campaign::StartFamily(SpawnFamily family, const CampaignLevel& entry) {
@@ -116,18 +115,6 @@ void GameManager_Campaign::StartFamily(SpawnFamily family, const CampaignLevel& 
             break;
         }
     }
-}
-
-void GameManager_Campaign::LoadFallbackLevel() {
-    // The biome is scenery only, so it comes from the decoration stream.
-    const int biome = DecorationRandom().RandomInt(1, 5);
-    if (backgroundController) backgroundController->LoadImage(biome, Mode::day);
-    Instantiate_normalBugs(0, 0, currentLevel - 3);
-    Instantiate_Powerup_Bugs(1, 0, 1, 1);
-    mothBugsAllSpawned = strongBugsAllSpawned = bossBugsAllSpawned = true;
-    bonusTongueAttempts = kFallbackBonus;
-    lessThanTotal_3star = kFallbackMargin3;
-    lessThanTotal_2star = kFallbackMargin2;
 }
 
 bool& GameManager_Campaign::FamilyFlag(SpawnFamily family) {

@@ -29,6 +29,9 @@ class GameManager_Campaign : public GameManager {
     int TongueAttempts() const { return tongueAttempts; }
     // Fixed when play starts; while the bugs come in, what it has grown to so far.
     int Allowance() const;
+    // The most throws that still earn 3 and 2 stars; fixed when play starts.
+    int Score3Star() const { return score_3star; }
+    int Score2Star() const { return score_2star; }
     // The stars of a won level; 0 otherwise.
     int StarsWon() const;
 
@@ -37,7 +40,7 @@ class GameManager_Campaign : public GameManager {
     void BackgroundSceneLoad(int biome);
     void LoadBugsIntoScene();
     void StartFamily(SpawnFamily family, const CampaignLevel& entry);
-    void LoadFallbackLevel();
+    void LoadLevelBackground(const LevelBackground& background);
     bool& FamilyFlag(SpawnFamily family);
     engine::Routine RefreshDisplay();
     void CheckForFingerInput();

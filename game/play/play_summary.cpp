@@ -10,6 +10,8 @@
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/play/game_manager_campaign.h"
+#include "game/play/game_manager_hangry.h"
+#include "game/play/timer.h"
 
 namespace snaptongue {
 namespace {
@@ -47,6 +49,18 @@ const char* StateName(GameManager_Campaign::PlayState state) {
         case GameManager_Campaign::PlayState::won:
             return "won";
         case GameManager_Campaign::PlayState::lost:
+            return "lost";
+    }
+    return "none";
+}
+
+const char* StateName(GameManager_Hangry::PlayState state) {
+    switch (state) {
+        case GameManager_Hangry::PlayState::playing:
+            return "playing";
+        case GameManager_Hangry::PlayState::won:
+            return "won";
+        case GameManager_Hangry::PlayState::lost:
             return "lost";
     }
     return "none";
@@ -100,6 +114,10 @@ PlaySummary SummarizePlay(engine::Scene& scene) {
         summary.state = StateName(campaign->State());
         summary.stars = campaign->StarsWon();
     }
+    // The timer mode: "won" is a new best, "lost" any other ending.
+    if (const auto* hangry = scene.FindObjectOfType<GameManager_Hangry>(true)) {
+        summary.state = StateName(hangry->State());
+    }
 
     StateHash hash;
     for (int value : {summary.level, summary.spawned, summary.alive, summary.killed, summary.throws,
@@ -112,6 +130,7 @@ PlaySummary SummarizePlay(engine::Scene& scene) {
     if (const auto* powerUps = scene.FindObjectOfType<PowerUpController>(true)) {
         AddPowerUps(hash, *powerUps);
     }
+    for (const Timer* timer : scene.FindObjectsOfType<Timer>()) hash.Add(timer->timeLeft);
     hash.Add(scene.engine().time().SinceSceneStart());
     summary.hash = hash.Value();
     return summary;

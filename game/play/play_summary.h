@@ -21,7 +21,8 @@ struct PlaySummary {
     int killed = 0;
     int throws = 0;
     int allowance = 0;
-    // "spawning", "playing", "won", "lost"; "none" in a scene without a campaign controller.
+    // "spawning", "playing", "won", "lost"; "none" in a scene without a campaign or timer-mode
+    // controller.
     std::string state = "none";
     int stars = 0;
     uint64_t hash = 0;

@@ -2,17 +2,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/platform/apple_platform.h"
 #include "game/platform/game_service.h"
 #include "game/ui/notification_popup.h"
 
 namespace snaptongue {
 
 namespace {
-
-bool IsApplePlatform(engine::Platform p) {
-    return p == engine::Platform::IPhonePlayer || p == engine::Platform::IPadPlayer ||
-           p == engine::Platform::OSXPlayer;
-}
 
 const char* TrueFalse(bool b) {
     return b ? "True" : "False";

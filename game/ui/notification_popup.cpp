@@ -6,17 +6,9 @@
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
+#include "game/platform/apple_platform.h"
 
 namespace snaptongue {
-
-namespace {
-
-bool IsApplePlatform(engine::Platform p) {
-    return p == engine::Platform::IPhonePlayer || p == engine::Platform::IPadPlayer ||
-           p == engine::Platform::OSXPlayer;
-}
-
-}  // namespace
 
 void NotificationPopup::Awake() {
     if (notificationCanvas) notificationCanvas->enabled = false;

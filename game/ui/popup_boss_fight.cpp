@@ -3,7 +3,7 @@
 #include "engine/uikit/canvas.h"
 #include "engine/uikit/ui_text.h"
 #include "game/audio/audio_sound_fx.h"
-#include "game/ui/camera_controller.h"
+#include "game/frog/camera_controller.h"
 
 namespace snaptongue {
 

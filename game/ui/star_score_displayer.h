@@ -1,6 +1,8 @@
 #pragma once
-// The three-star read-out of the level-complete panel: the level's saved best and the result
-// just played, and the next-level button that opens once a result has a star.
+// The three-star read-outs of the result panels: the level's saved best and the result just
+// played, and the next-level button that opens once a result has a star. The campaign's
+// StarScoreDisplayer shows the saved best by itself when its scene starts; its twin
+// HighWaveScoreDisplayer only dims the button and waits to be told.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -15,7 +17,7 @@ namespace snaptongue {
 
 class AccessSaveData;
 
-class StarScoreDisplayer : public engine::Component {
+class StarRowDisplayer : public engine::Component {
   public:
     engine::Ref<AccessSaveData> accessSaveData;
     engine::Ref<engine::UIImage> highScoreStar1;
@@ -28,15 +30,28 @@ class StarScoreDisplayer : public engine::Component {
     engine::Sprite fullStar;
     engine::Ref<engine::UIButton> nextLevel;
 
-    void Start() override;
-
+    // The saved stars of the current level.
     void LoadHighScore();
     void LoadNewScore(int newStars);
+
+  protected:
+    // Half-transparent and not pressable until a result with a star is shown.
+    void DimNextLevel();
 
   private:
     void ShowStars(int stars, engine::UIImage* first, engine::UIImage* second,
                    engine::UIImage* third);
     void SetNextLevelOpen(bool open);
+};
+
+class StarScoreDisplayer : public StarRowDisplayer {
+  public:
+    void Start() override;
+};
+
+class HighWaveScoreDisplayer : public StarRowDisplayer {
+  public:
+    void Start() override;
 };
 
 }  // namespace snaptongue

@@ -78,7 +78,9 @@ TEST_F(RunGameTest, AnUnknownSceneIsAUsageError) {
     CommandLine c = Headless(1);
     c.scene = "Level_Nowhere";
     EXPECT_EQ(RunGame(c, out, err), kExitUsage);
-    EXPECT_EQ(err.str(), "snaptongue: unknown scene 'Level_Nowhere'; scenes: 'Level_Campaign'\n");
+    EXPECT_EQ(err.str(),
+              "snaptongue: unknown scene 'Level_Nowhere'; scenes: 'Bug Zoo' 'Level_Campaign' "
+              "'Level_Hangry'\n");
     EXPECT_EQ(out.str(), "");
 }
 

@@ -103,7 +103,7 @@ TEST(CampaignLevels, AllowanceAndThresholdsFollowFromTheTable) {
                     level->Starts(snaptongue::SpawnFamily::Strong));
         EXPECT_FALSE(level->Starts(snaptongue::SpawnFamily::Bosses));
     }
-    for (int level : {-1, 10, 150, 1000}) EXPECT_EQ(snaptongue::FindCampaignLevel(level), nullptr);
+    for (int level : {-1, 101, 150, 1000}) EXPECT_EQ(snaptongue::FindCampaignLevel(level), nullptr);
 }
 
 TEST(CampaignRules, BiomeDaySlotAndStars) {

@@ -12,6 +12,7 @@
 #include "engine/uikit/ui_text.h"
 #include "game/progress/access_save_data.h"
 #include "game/ui/canvas_slider.h"
+#include "game/ui/canvas_slider_toggle.h"
 #include "game/ui/level_complete_canvas.h"
 #include "game/ui/star_score_displayer.h"
 #include "tests/ui/one_scene.h"
@@ -75,6 +76,42 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.slideFromTop ? "Vertical" : "Horizontal") +
                (info.param.startFromRightHere ? "FromAuthoredPlace" : "FromOffScreen");
     });
+
+// --- CanvasSlider_Toggle ----------------------------------------------------------------
+
+TEST(CanvasSlider_Toggle, OpensAndClosesWithTheArrowPointingTheWayBack) {
+    CanvasSlider_Toggle* drawer = nullptr;
+    engine::UIImage* arrow = nullptr;
+    engine::RectTransform* rect = nullptr;
+    auto game = OneScene([&](engine::Scene& s) {
+        engine::Entity& canvas = authoring::MakeCanvas(s, "Canvas", 0);
+        engine::Entity& panel =
+            authoring::UiElement(s, "Drawer", canvas, {{0.5f, 0.5f}, {-700, 0}});
+        drawer = &panel.AddComponent<CanvasSlider_Toggle>();
+        drawer->startFromRightHere = true;
+        arrow = &authoring::UiPicture(s, "Arrow", panel, {}, "angle_arrow");
+        drawer->arrowImage = arrow;
+        rect = panel.GetComponent<engine::RectTransform>();
+    });
+    drawer->ArrowButton();
+    EXPECT_TRUE(drawer->canvasOut);
+    EXPECT_TRUE(drawer->IsVisible());
+    EXPECT_EQ(drawer->angle, (engine::Vec3{0, 0, 180}));
+    EXPECT_FLOAT_EQ(arrow->transform().LocalRotation(), 180);
+    game->StepSeconds(1.5);
+    EXPECT_NEAR(rect->anchoredPosition.x, 0, 0.5f);
+
+    drawer->ArrowButton();
+    EXPECT_FALSE(drawer->canvasOut);
+    EXPECT_FLOAT_EQ(arrow->transform().LocalRotation(), 0);
+    game->StepSeconds(0.05);
+    EXPECT_TRUE(drawer->IsVisible());  // until 0.1 s into the slide back
+    game->StepSeconds(0.06);
+    EXPECT_FALSE(drawer->IsVisible());
+    game->StepSeconds(1.5);
+    EXPECT_NEAR(rect->anchoredPosition.x, -700, 0.5f);
+    EXPECT_EQ(drawer->angle, (engine::Vec3{0, 0, 0}));
+}
 
 // --- LevelCompleteCanvas -----------------------------------------------------------------
 

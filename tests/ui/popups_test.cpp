@@ -10,7 +10,7 @@
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/audio/audio_sound_fx.h"
-#include "game/ui/camera_controller.h"
+#include "game/frog/camera_controller.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/notification_popup.h"
 #include "game/ui/popup_beastiary.h"
@@ -243,6 +243,7 @@ TEST(Popup_BossFight, ASecondBannerRestartsBothTimers) {
     game->StepSeconds(2.9);
     EXPECT_TRUE(p.banner->IsShown());
     EXPECT_EQ(p.banner->notificationText->text, "Queen Bee");
+    EXPECT_TRUE(p.camera->IsShaking());  // the second shake, past the end of the first
     game->StepSeconds(0.15);
     EXPECT_FALSE(p.banner->IsShown());
 }

@@ -1,0 +1,45 @@
+#pragma once
+// The autoplayer plays as a person does: between frames it looks at the field (FieldWatcher)
+// and queues pointer events for the next frame, nothing else. It presses the button an open
+// popup waits for ("OK", "Collect"), and otherwise, with the tongue at rest, presses where the
+// shot planner says and releases on the next frame. Once a level is decided it presses "Next"
+// after a pause, so a window shows it playing on.
+
+#include <cstdint>
+#include <optional>
+
+#include "app/autoplay/field_view.h"
+#include "app/autoplay/shot_planner.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace snaptongue::app {
+
+class Autoplayer {
+  public:
+    explicit Autoplayer(ShotTuning tuning = {}) : planner_(tuning) {}
+
+    // Between frames: reads the scene as the last frame left it, queues the next frame's input.
+    void BeforeFrame(engine::Engine& engine);
+
+    int ThrowsMade() const { return throws_; }
+
+  private:
+    // A button to press now, if a popup waits for one or the level is over.
+    std::optional<engine::Vec2> ButtonToPress(const FieldView& view);
+    // Presses `at` for the next frame and releases it on the one after.
+    void Press(engine::Engine& engine, engine::Vec2 at);
+
+    ShotPlanner planner_;
+    FieldWatcher watcher_;
+    std::optional<engine::Vec2> pressed_;      // to release before the next frame
+    float waited_ = 0;                         // seconds at rest without a throw
+    std::optional<engine::Vec2> popupButton_;  // where it was a frame ago
+    float decidedFor_ = 0;
+    bool nextPressed_ = false;
+    int throws_ = 0;
+};
+
+}  // namespace snaptongue::app

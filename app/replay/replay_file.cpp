@@ -1,0 +1,266 @@
+#include "app/replay/replay_file.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/replay/base64.h"
+#include "app/summary_line.h"
+
+namespace snaptongue::app {
+namespace {
+
+constexpr std::string_view kMagic = "snaptongue-replay";
+
+struct KeyName {
+    engine::Key key;
+    std::string_view name;
+};
+constexpr KeyName kKeyNames[] = {{engine::Key::Back, "back"},
+                                 {engine::Key::Backspace, "backspace"},
+                                 {engine::Key::Enter, "enter"}};
+
+struct KindName {
+    ReplayEvent::Kind kind;
+    std::string_view name;
+};
+constexpr KindName kKindNames[] = {{ReplayEvent::Kind::Down, "down"},
+                                   {ReplayEvent::Kind::Move, "move"},
+                                   {ReplayEvent::Kind::Up, "up"},
+                                   {ReplayEvent::Kind::Key, "key"},
+                                   {ReplayEvent::Kind::Text, "text"}};
+
+bool IsPointer(ReplayEvent::Kind kind) {
+    return kind == ReplayEvent::Kind::Down || kind == ReplayEvent::Kind::Move ||
+           kind == ReplayEvent::Kind::Up;
+}
+
+// Nine significant digits bring every float back exactly.
+std::string FloatText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+std::string EventLine(const ReplayEvent& e) {
+    std::string line = std::to_string(e.frame) + ' ';
+    for (const KindName& k : kKindNames)
+        if (k.kind == e.kind) line += k.name;
+    if (IsPointer(e.kind))
+        return line + ' ' + FloatText(e.position.x) + ' ' + FloatText(e.position.y);
+    if (e.kind == ReplayEvent::Kind::Text) return line + ' ' + EncodeBase64(e.text);
+    for (const KeyName& k : kKeyNames)
+        if (k.key == e.key) line += ' ' + std::string(k.name);
+    return line;
+}
+
+// The words of one line, read in order; a missing or malformed word fails the line.
+class LineReader {
+  public:
+    explicit LineReader(std::string_view line) : rest_(line) {}
+
+    std::optional<std::string_view> Word() {
+        const size_t start = rest_.find_first_not_of(' ');
+        if (start == std::string_view::npos) return std::nullopt;
+        rest_.remove_prefix(start);
+        const size_t end = std::min(rest_.find(' '), rest_.size());
+        const std::string_view word = rest_.substr(0, end);
+        rest_.remove_prefix(end);
+        return word;
+    }
+    template <class T>
+    std::optional<T> Number(int base = 10) {
+        const auto word = Word();
+        T value{};
+        if (!word) return std::nullopt;
+        const auto [ptr, ec] =
+            std::from_chars(word->data(), word->data() + word->size(), value, base);
+        if (ec != std::errc() || ptr != word->data() + word->size()) return std::nullopt;
+        return value;
+    }
+    std::optional<float> Float() {
+        const auto word = Word();
+        if (!word) return std::nullopt;
+        const std::string text(*word);
+        char* end = nullptr;
+        const float value = std::strtof(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
+        return value;
+    }
+    bool AtEnd() const { return rest_.find_first_not_of(' ') == std::string_view::npos; }
+
+  private:
+    std::string_view rest_;
+};
+
+std::optional<ReplayEvent> ParseEvent(LineReader& line) {
+    ReplayEvent e;
+    const auto frame = line.Number<int64_t>();
+    const auto kindWord = line.Word();
+    if (!frame || *frame < 1 || !kindWord) return std::nullopt;
+    e.frame = *frame;
+    const KindName* kind = nullptr;
+    for (const KindName& k : kKindNames)
+        if (k.name == *kindWord) kind = &k;
+    if (!kind) return std::nullopt;
+    e.kind = kind->kind;
+    if (IsPointer(e.kind)) {
+        const auto x = line.Float();
+        const auto y = line.Float();
+        if (!x || !y) return std::nullopt;
+        e.position = {*x, *y};
+    } else if (e.kind == ReplayEvent::Kind::Text) {
+        const auto word = line.Word();
+        const auto text = word ? DecodeBase64(*word) : std::nullopt;
+        if (!text) return std::nullopt;
+        e.text = *text;
+    } else {
+        const auto word = line.Word();
+        const KeyName* key = nullptr;
+        for (const KeyName& k : kKeyNames)
+            if (word && k.name == *word) key = &k;
+        if (!key) return std::nullopt;
+        e.key = key->key;
+    }
+    return line.AtEnd() ? std::optional(e) : std::nullopt;
+}
+
+// Reads one header line into `replay`; false when it is not a good header line.
+bool ParseHeader(std::string_view name, LineReader& line, Replay& replay) {
+    if (name == "build") {
+        const auto id = line.Word();
+        if (id) replay.buildId = std::string(*id);
+        return id.has_value();
+    }
+    if (name == "seed") {
+        const auto seed = line.Number<uint64_t>();
+        if (seed) replay.seed = *seed;
+        return seed.has_value();
+    }
+    if (name == "scene") {
+        const auto scene = line.Word();
+        if (scene) replay.scene = std::string(*scene);
+        return scene.has_value();
+    }
+    if (name == "level") {
+        replay.level = line.Number<int>();
+        return replay.level.has_value();
+    }
+    if (name == "screen") {
+        const auto w = line.Number<int>();
+        const auto h = line.Number<int>();
+        if (!w || !h || *w <= 0 || *h <= 0) return false;
+        replay.width = *w;
+        replay.height = *h;
+        return true;
+    }
+    if (name == "frame-time") {
+        const auto dt = line.Float();
+        if (!dt || !(*dt > 0)) return false;
+        replay.frameTime = *dt;
+        return true;
+    }
+    if (name == "data-file") {
+        const auto file = line.Word();
+        const auto word = line.Word();  // none for an empty file
+        const auto bytes = DecodeBase64(word.value_or(""));
+        if (!file || !bytes) return false;
+        replay.dataFiles.push_back({std::string(*file), *bytes});
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string WriteReplay(const Replay& replay) {
+    std::ostringstream out;
+    out << kMagic << ' ' << Replay::kVersion << "\nbuild " << replay.buildId << "\nseed "
+        << replay.seed << "\nscene " << replay.scene << '\n';
+    if (replay.level) out << "level " << *replay.level << '\n';
+    char frameTime[40];
+    std::snprintf(frameTime, sizeof frameTime, "%a", static_cast<double>(replay.frameTime));
+    out << "screen " << replay.width << ' ' << replay.height << "\nframe-time " << frameTime
+        << '\n';
+    for (const DataFile& file : replay.dataFiles) {
+        out << "data-file " << file.name;
+        if (!file.bytes.empty()) out << ' ' << EncodeBase64(file.bytes);
+        out << '\n';
+    }
+    out << "events\n";
+    for (const ReplayEvent& e : replay.events) out << EventLine(e) << '\n';
+    out << "end " << replay.frames << ' ' << HashHex(replay.finalHash) << '\n';
+    return out.str();
+}
+
+ReplayReadResult ReadReplay(std::string_view text) {
+    ReplayReadResult result;
+    Replay replay;
+    int number = 0;
+    enum class Part { Magic, Header, Events, Done } part = Part::Magic;
+    auto fail = [&](const std::string& why) {
+        result.error = "line " + std::to_string(number) + ": " + why;
+        return result;
+    };
+    while (!text.empty()) {
+        const size_t newline = std::min(text.find('\n'), text.size());
+        const std::string_view raw = text.substr(0, newline);
+        text.remove_prefix(std::min(newline + 1, text.size()));
+        ++number;
+        LineReader line(raw);
+        if (part == Part::Done) {
+            if (!line.AtEnd()) return fail("text after the end line");
+            continue;
+        }
+        if (part == Part::Magic) {
+            const auto magic = line.Word();
+            const auto version = line.Number<int>();
+            if (!magic || *magic != kMagic || !version || !line.AtEnd())
+                return fail("not a snaptongue replay");
+            if (*version != Replay::kVersion)
+                return fail("replay format version " + std::to_string(*version) +
+                            "; this program reads version " + std::to_string(Replay::kVersion));
+            part = Part::Header;
+            continue;
+        }
+        const auto word = line.Word();
+        if (!word) return fail("empty line");
+        if (part == Part::Header) {
+            if (*word == "events") {
+                if (replay.buildId.empty() || replay.scene.empty() || replay.width == 0 ||
+                    replay.frameTime == 0)
+                    return fail("build, scene, screen and frame-time must come before the events");
+                part = Part::Events;
+            } else if (!ParseHeader(*word, line, replay) || !line.AtEnd()) {
+                return fail("bad header line '" + std::string(raw.substr(0, 60)) + "'");
+            }
+            continue;
+        }
+        if (*word == "end") {
+            const auto frames = line.Number<int64_t>();
+            const auto hash = line.Number<uint64_t>(16);
+            if (!frames || !hash || !line.AtEnd()) return fail("bad end line");
+            replay.frames = *frames;
+            replay.finalHash = *hash;
+            if (!replay.events.empty() && replay.events.back().frame > replay.frames)
+                return fail("an event after the last frame");
+            part = Part::Done;
+            continue;
+        }
+        LineReader eventLine(raw);
+        const auto e = ParseEvent(eventLine);
+        if (!e) return fail("bad event '" + std::string(raw.substr(0, 60)) + "'");
+        if (!replay.events.empty() && e->frame < replay.events.back().frame)
+            return fail("events out of frame order");
+        replay.events.push_back(*e);
+    }
+    if (part != Part::Done) {
+        ++number;
+        return fail("the file ends before its end line");
+    }
+    result.replay = std::move(replay);
+    return result;
+}
+
+}  // namespace snaptongue::app

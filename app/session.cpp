@@ -1,0 +1,212 @@
+#include "app/session.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <span>
+#include <system_error>
+
+#include "app/autoplay/autoplayer.h"
+#include "app/build_id.h"
+#include "app/replay/replay_input.h"
+#include "app/summary_line.h"
+#include "content/scene_table.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/scene.h"
+#include "game/play/game_manager.h"
+#include "game/progress/access_save_data.h"
+#include "game/progress/leader_board_manager.h"
+#include "game/progress/save_store.h"
+
+namespace snaptongue::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files of the data folder that can change a game: the save, its backup, the preferences.
+// (The analytics and leaderboard logs only grow.)
+std::vector<std::string> SessionDataFiles() {
+    return {SaveStore::kFileName, std::string(SaveStore::kFileName) + ".bak",
+            engine::Prefs::kFileName};
+}
+
+std::vector<DataFile> SnapshotDataFolder(const fs::path& folder) {
+    std::vector<DataFile> files;
+    for (const std::string& name : SessionDataFiles()) {
+        std::ifstream in(folder / name, std::ios::binary);
+        if (!in) continue;
+        files.push_back({name, std::string(std::istreambuf_iterator<char>(in), {})});
+    }
+    return files;
+}
+
+// A fresh folder holding a replay's data files; removed with the object.
+class ReplayFolder {
+  public:
+    explicit ReplayFolder(const std::vector<DataFile>& files) {
+        std::string pattern = (fs::temp_directory_path() / "snaptongue-replay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        path_ = pattern;
+        for (const DataFile& file : files)
+            std::ofstream(path_ / file.name, std::ios::binary) << file.bytes;
+    }
+    ~ReplayFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    ReplayFolder(const ReplayFolder&) = delete;
+    ReplayFolder& operator=(const ReplayFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// What outlives a scene in the game is per process: each session starts as a new process.
+void ForgetProcessState() {
+    AccessSaveData::ForgetSharedCopy();
+    LeaderBoardManager::ForgetSignIn();
+    GameManager::showAdPopUp = true;
+}
+
+// The engine's first scene is empty and never runs a frame: a save service placed there sets
+// the level that the real first scene reads when it starts.
+void SetCurrentLevel(engine::Engine& engine, int level) {
+    engine::Scene& scene = engine.scene();
+    AccessSaveData* save = nullptr;
+    scene.Build(
+        [&] { save = &scene.CreateEntity("CommandLineLevel").AddComponent<AccessSaveData>(); });
+    save->Start();
+    save->SetCurrentLevel(level);
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+engine::EngineConfig ConfigOf(const SessionPlan& plan, const fs::path& replayFolder) {
+    engine::EngineConfig config = plan.config;
+    // Recorded and replayed frames all take the fixed frame time, in a window too, so the
+    // game's course depends on the input alone.
+    if (plan.record || plan.replay) config.fixedTimeWindowed = true;
+    if (const Replay* replay = plan.replay) {
+        config.seed = replay->seed;
+        config.width = replay->width;
+        config.height = replay->height;
+        config.fixedDeltaTime = replay->frameTime;
+        config.dataDir = replayFolder;
+    }
+    return config;
+}
+
+}  // namespace
+
+bool IsDecided(const PlaySummary& play) {
+    return play.state == "won" || play.state == "lost";
+}
+
+SessionResult RunSession(const SessionPlan& plan) {
+    SessionResult result;
+    ForgetProcessState();
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<ReplayFolder> replayFolder;
+    if (plan.replay) {
+        replayFolder.emplace(plan.replay->dataFiles);
+        if (replayFolder->path().empty()) {
+            result.error = "cannot make a data folder for the replay";
+            return result;
+        }
+    }
+    engine::Engine engine(ConfigOf(plan, replayFolder ? replayFolder->path() : fs::path()),
+                          content::BuildSceneTable());
+
+    if (plan.record) {
+        Replay& r = result.recorded.emplace();
+        r.buildId = std::string(BuildId());
+        r.seed = engine.Seed();
+        r.scene = plan.scene;
+        r.level = plan.level;
+        r.width = static_cast<int>(engine.ScreenSize().x);
+        r.height = static_cast<int>(engine.ScreenSize().y);
+        r.frameTime = engine.config().fixedDeltaTime;
+        r.dataFiles = SnapshotDataFolder(engine.dataPath());
+    }
+    const std::optional<int> level = plan.replay ? plan.replay->level : plan.level;
+    if (level) SetCurrentLevel(engine, *level);
+    engine.StartScene(plan.replay ? plan.replay->scene : plan.scene);
+
+    std::unique_ptr<Autoplayer> bot = plan.autoplay ? std::make_unique<Autoplayer>() : nullptr;
+    InputRecorder recorder;
+    std::span<const ReplayEvent> pending;
+    if (plan.replay) pending = plan.replay->events;
+    std::optional<int64_t> frames = plan.frames;
+    if (plan.replay) frames = std::min(frames.value_or(plan.replay->frames), plan.replay->frames);
+    std::ofstream hashes;
+    if (!plan.hashStream.empty()) {
+        hashes.open(plan.hashStream);
+        if (!hashes) result.error = "cannot write the hash stream " + plan.hashStream.string();
+    }
+    const bool stopWhenDecided = plan.autoplay && engine.IsHeadless();
+    const engine::Vec2 screen = engine.ScreenSize();
+    bool resizeReported = false;
+
+    while (!engine.QuitRequested()) {
+        const int64_t next = engine.time().frameCount + 1;
+        if (frames && next > *frames) break;
+        if (stopWhenDecided && !frames && engine.time().now >= kAutoplayGameSecondsLimit) {
+            engine.log().Warning("Autoplay gave up: the level is not decided after " +
+                                 std::to_string(static_cast<int>(kAutoplayGameSecondsLimit)) +
+                                 " game seconds");
+            break;
+        }
+        pending = QueueEventsOfFrame(next, pending, engine.input());
+        if (bot) bot->BeforeFrame(engine);
+        engine.RunFrame();
+        if (next == 1) {
+            // The start (engine, window, scene) apart from the frames' own pace.
+            result.firstFrameSeconds = SecondsSince(start);
+            char ms[64];
+            std::snprintf(ms, sizeof ms, "First frame after %.1f ms",
+                          result.firstFrameSeconds * 1000);
+            engine.log().Info(ms);
+        }
+        if (plan.record) recorder.AfterFrame(next, engine.input());
+        if (plan.record && !resizeReported && !(engine.ScreenSize() == screen)) {
+            resizeReported = true;
+            engine.log().Warning(
+                "The window changed size during the recording: its replay will "
+                "not play the same game");
+        }
+        if (hashes.is_open() || stopWhenDecided) {
+            const PlaySummary play = SummarizePlay(engine.scene());
+            if (hashes.is_open()) hashes << next << ' ' << HashHex(play.hash) << '\n';
+            if (stopWhenDecided && IsDecided(play)) break;
+        }
+    }
+    result.wallSeconds = SecondsSince(start);
+    result.play = SummarizePlay(engine.scene());
+    result.frames = engine.time().frameCount;
+    result.seconds = engine.time().now;
+    char speed[128];
+    std::snprintf(speed, sizeof speed,
+                  "Played %lld frames: %.3f game seconds in %.3f wall seconds after the first",
+                  static_cast<long long>(result.frames), result.seconds,
+                  result.wallSeconds - result.firstFrameSeconds);
+    engine.log().Info(speed);
+    if (result.recorded) {
+        result.recorded->events = recorder.Events();
+        result.recorded->frames = result.frames;
+        result.recorded->finalHash = result.play.hash;
+    }
+    if (hashes.is_open() && !hashes.flush() && result.error.empty())
+        result.error = "cannot write the hash stream " + plan.hashStream.string();
+    return result;
+}
+
+}  // namespace snaptongue::app

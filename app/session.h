@@ -1,0 +1,51 @@
+#pragma once
+// One game session: the engine with its backend, the data folder, the first scene (after the
+// current level is set through the save service), then the frames. The frames are driven by
+// the player, the autoplayer or a replay's input; the session can record its input as a
+// replay and write the state hash of every frame.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/replay/replay_file.h"
+#include "engine/core/engine_config.h"
+#include "game/play/play_summary.h"
+
+namespace snaptongue::app {
+
+struct SessionPlan {
+    engine::EngineConfig config;
+    std::string scene = "Level_Campaign";
+    std::optional<int> level;
+    std::optional<int64_t> frames;  // at most this many
+    bool autoplay = false;
+    const Replay* replay = nullptr;  // its input drives the frames, in a fresh data folder
+    bool record = false;
+    std::filesystem::path hashStream;
+};
+
+struct SessionResult {
+    PlaySummary play;  // as the last frame left it
+    int64_t frames = 0;
+    double seconds = 0;  // game time
+    // Wall time from the session's start (before the engine) to the end of the first frame,
+    // and to the end of the last.
+    double firstFrameSeconds = 0;
+    double wallSeconds = 0;
+    std::optional<Replay> recorded;
+    std::string error;  // a file the session could not write
+};
+
+// A headless autoplayed session stops once the level is decided, or after this much game
+// time (a level whose bugs never all arrive).
+inline constexpr double kAutoplayGameSecondsLimit = 900;
+
+// The state names of a decided campaign level.
+bool IsDecided(const PlaySummary& play);
+
+// plan.scene must be in the scene table (RunGame checks it first).
+SessionResult RunSession(const SessionPlan& plan);
+
+}  // namespace snaptongue::app

@@ -1,0 +1,224 @@
+#include "game/play/game_manager_hangry.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/uikit/ui_text.h"
+#include "game/audio/audio_sound_fx.h"
+#include "game/frog/tongue.h"
+#include "game/platform/analytics.h"
+#include "game/play/bug_stats.h"
+#include "game/play/hangry_rules.h"
+#include "game/play/timer.h"
+#include "game/progress/access_save_data.h"
+#include "game/progress/achievement_updater.h"
+#include "game/progress/leader_board_manager.h"
+#include "game/ui/background_controller.h"
+#include "game/ui/wave_score_displayer.h"
+
+namespace snaptongue {
+namespace {
+
+using Mode = BackgroundController::EDayNightMode;
+
+constexpr int kOpeningBugs = 3;
+constexpr float kOpeningSecondsPerKill = 1.0f;
+constexpr int kNewBestStars = 3;
+// The timer mode is never played at night.
+constexpr Mode kModeOfDraw[] = {Mode::day, Mode::sunset, Mode::sunrise};
+
+}  // namespace
+
+void GameManager_Hangry::Start() {
+    maxNumBugsAllowed = kOpeningBugs;
+    hangryTimerAdd = kOpeningSecondsPerKill;
+    // The input method stays as saved.
+    ShowHideAimer();
+    TurnOFFMusic();
+    gameStarted = false;
+    timer->Reset(kStartSeconds);
+    bugStats->Reset();
+    BackgroundLoad();
+    // Two regular bugs and a gold one, all in this frame.
+    for (int i = 0; i < maxNumBugsAllowed - 1; ++i) Instantiate_normalBugs(1, 0, 0);
+    Instantiate_Powerup_Bugs(0, 0, 0, 1);
+    if (audioSoundFX) audioSoundFX->PlayStartFX();
+    gameStarted = true;
+}
+
+void GameManager_Hangry::BackgroundLoad() {
+    // Scenery only, so the time of day comes from the decoration stream.
+    const Mode mode = kModeOfDraw[DecorationRandom().RandomInt(1, 3) - 1];
+    if (backgroundController)
+        backgroundController->LoadImage(accessSaveData->GetHangryBiome(), mode);
+}
+
+void GameManager_Hangry::Update() {
+    if (!gameStarted) return;
+    CheckForFingerInput();
+    RefreshCorners();
+    CheckForLevelOver();
+}
+
+void GameManager_Hangry::CheckForFingerInput() {
+    const engine::Input& pointer = input();
+    if (pointer.PointerPressed() || pointer.PointerHeld()) {
+        FingerBeingPressed();
+    } else if (pointer.PointerReleased()) {
+        // Throws are neither counted nor limited here.
+        tongue->ThrowTongue();
+    }
+}
+
+void GameManager_Hangry::RefreshCorners() {
+    if (leftCornerText) leftCornerText->text = std::to_string(bugStats->GetBugsKilled());
+    // Whole seconds, rounded to the nearest; the last half second before the end shows 0.
+    if (rightCornerText) rightCornerText->text = std::to_string(std::lround(timer->timeLeft));
+}
+
+void GameManager_Hangry::SpawnNewBug() {
+    // The total is read afresh: the extra bug counts before the replacement is chosen.
+    if (AddsABugAt(bugStats->GetTotalBugsSpawned())) {
+        maxNumBugsAllowed += 1;
+        SpawnRandomNormalBug();
+    }
+    switch (ReplacementAt(bugStats->GetTotalBugsSpawned())) {
+        case HangrySpawn::Boss:
+            SpawnBossBug();
+            break;
+        case HangrySpawn::PowerUp:
+            SpawnRandomPowerupBug();
+            break;
+        case HangrySpawn::Strong:
+            SpawnRandomStrongBug();
+            break;
+        case HangrySpawn::Normal:
+            SpawnRandomNormalBug();
+            break;
+        case HangrySpawn::Moth:
+            SpawnRandomMoth();
+            break;
+    }
+    AddAppropriateSecondsToTimer();
+}
+
+void GameManager_Hangry::AddAppropriateSecondsToTimer() {
+    hangryTimerAdd = SecondsPerKill(maxNumBugsAllowed);
+    timer->AddSeconds(hangryTimerAdd);
+}
+
+void GameManager_Hangry::SpawnBossBug() {
+    // The boss of the saved biome; another biome number has none.
+    switch (accessSaveData->GetHangryBiome()) {
+        case 1:
+            Instantiate_Boss_Bugs(1, 0, 0, 0, 0);
+            break;
+        case 2:
+            Instantiate_Boss_Bugs(0, 0, 0, 1, 0);
+            break;
+        case 3:
+            Instantiate_Boss_Bugs(0, 0, 0, 0, 1);
+            break;
+        case 4:
+            Instantiate_Boss_Bugs(0, 0, 1, 0, 0);
+            break;
+        case 5:
+            Instantiate_Boss_Bugs(0, 1, 0, 0, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager_Hangry::SpawnRandomPowerupBug() {
+    switch (GameplayRandom().RandomInt(1, 4)) {
+        case 1:
+        case 2:
+            Instantiate_Powerup_Bugs(1, 0, 0, 0);
+            break;
+        case 3:
+            Instantiate_Powerup_Bugs(0, 0, 1, 0);
+            break;
+        default:
+            Instantiate_Powerup_Bugs(0, 1, 0, 1);  // the bee follows, uncounted
+            break;
+    }
+}
+
+void GameManager_Hangry::SpawnRandomStrongBug() {
+    const int draw = GameplayRandom().RandomInt(1, 10);
+    if (draw <= 3) {
+        Instantiate_strongBugs(1, 0, 0, 0);
+    } else if (draw <= 6) {
+        Instantiate_strongBugs(0, 0, 1, 0);
+    } else if (draw <= 9) {
+        Instantiate_strongBugs(0, 0, 0, 1);
+    } else {
+        Instantiate_strongBugs(1, 1, 0, 0);  // the stinkbug follows, uncounted
+    }
+}
+
+void GameManager_Hangry::SpawnRandomMoth() {
+    switch (GameplayRandom().RandomInt(1, 3)) {
+        case 1:
+            Instantiate_Moths(1, 0, 0);
+            break;
+        case 2:
+            Instantiate_Moths(0, 1, 0);
+            break;
+        default:
+            Instantiate_Moths(0, 0, 1);
+            break;
+    }
+}
+
+void GameManager_Hangry::SpawnRandomNormalBug() {
+    switch (GameplayRandom().RandomInt(1, 3)) {
+        case 1:
+            Instantiate_normalBugs(1, 0, 0);
+            break;
+        case 2:
+            Instantiate_normalBugs(0, 1, 0);
+            break;
+        default:
+            Instantiate_normalBugs(0, 0, 1);
+            break;
+    }
+}
+
+void GameManager_Hangry::CheckForLevelOver() {
+    // The clock keeps running below zero; the ending clears gameStarted, so this runs once.
+    if (timer->timeLeft > 0) return;
+    gameOver = true;
+    if (audioSoundFX) audioSoundFX->PlaySummaryScreenSound();
+    const int killed = bugStats->GetBugsKilled();
+    if (waveScoreDisplayer) waveScoreDisplayer->LoadNewScore(killed);
+    // Every timer game adds to the lifetime kill count.
+    accessSaveData->IncrementBugKills(killed);
+    if (auto* analytics = FindObjectOfType<Analytics>()) {
+        analytics->CustomEvent("Timer Game",
+                               {{"Current Level", currentLevel}, {"Bugs Killed", killed}});
+    }
+    newHighScore = killed > accessSaveData->GetHighestHangryWave();
+    if (newHighScore) {
+        StartRoutine(PlayStarsAfter1(kNewBestStars));
+        accessSaveData->SetHighestHangryWave(killed);
+        Win_Level("New High Score");
+    } else {
+        StartRoutine(PlayStarsAfter1(0));
+        Fail_Level("Not your best");
+    }
+    if (leaderBoardManager) {
+        leaderBoardManager->PostToLeaderBoard("timer", accessSaveData->GetHighestHangryWave());
+    }
+    if (achievementUpdater) achievementUpdater->CheckForNewAchievements_Hangry();
+}
+
+GameManager_Hangry::PlayState GameManager_Hangry::State() const {
+    if (!gameOver) return PlayState::playing;
+    return newHighScore ? PlayState::won : PlayState::lost;
+}
+
+}  // namespace snaptongue

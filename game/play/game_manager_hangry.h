@@ -1,0 +1,54 @@
+#pragma once
+// The play controller of the timer mode: an endless game against a clock that starts at 15
+// seconds with three bugs. Every bug eaten is replaced at once by one chosen by the running
+// spawn total, and adds a little time; one more bug is kept alive after every twenty spawns,
+// and a kill adds less the more bugs there are. When the clock runs out the number of bugs
+// eaten is the result: a new best is saved, anything else costs a life.
+
+#include "engine/core/ref.h"
+#include "game/play/bug_replacement.h"
+#include "game/play/game_manager.h"
+
+namespace snaptongue {
+
+class Timer;
+class WaveScoreDisplayer;
+
+class GameManager_Hangry : public GameManager, public BugReplacement {
+  public:
+    enum class PlayState { playing, won, lost };
+
+    static constexpr float kStartSeconds = 15;
+
+    engine::Ref<Timer> timer;
+    engine::Ref<WaveScoreDisplayer> waveScoreDisplayer;
+
+    void Start() override;
+    void Update() override;
+
+    // Called by every counted bug eaten in this scene, once its kill is counted.
+    void SpawnNewBug() override;
+    // The saved timer-mode biome, by day, at sunset or at sunrise (never at night).
+    void BackgroundLoad();
+
+    PlayState State() const;
+    int MaxNumBugsAllowed() const { return maxNumBugsAllowed; }
+    float HangryTimerAdd() const { return hangryTimerAdd; }
+
+  private:
+    void AddAppropriateSecondsToTimer();
+    void SpawnBossBug();
+    void SpawnRandomPowerupBug();
+    void SpawnRandomStrongBug();
+    void SpawnRandomMoth();
+    void SpawnRandomNormalBug();
+    void CheckForFingerInput();
+    void RefreshCorners();
+    void CheckForLevelOver();
+
+    int maxNumBugsAllowed = 3;
+    float hangryTimerAdd = 1.0f;
+    bool newHighScore = false;  // how the game ended
+};
+
+}  // namespace snaptongue

@@ -1,0 +1,95 @@
+// The autoplayer against bugs whose flight it can foresee: it must hit them with one throw,
+// through the pointer, with either input method.
+#include "app/autoplay/autoplayer.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "engine/core/ref.h"
+#include "engine/input/input.h"
+#include "game/frog/tongue.h"
+#include "tests/autoplay/emptied_campaign.h"
+
+namespace snaptongue::app {
+namespace {
+
+using autoplaytest::EmptiedCampaign;
+
+// Plays until `target` is gone or `frames` frames have run; true when it went.
+bool PlayUntilGone(EmptiedCampaign& field, Autoplayer& bot, engine::Entity& target, int frames) {
+    const engine::Ref<engine::Entity> bug(&target);
+    for (int i = 0; i < frames && bug; ++i) {
+        bot.BeforeFrame(field.game().engine());
+        field.game().StepFrames(1);
+    }
+    return !bug;
+}
+
+struct Flight {
+    engine::Vec2 at;
+    engine::Vec2 velocity;
+    bool tap = false;
+};
+
+void PrintTo(const Flight& f, std::ostream* out) {
+    *out << (f.tap ? "tap " : "throw ") << f.at.x << "," << f.at.y << " moving " << f.velocity.x
+         << "," << f.velocity.y;
+}
+
+class OneThrow : public ::testing::TestWithParam<Flight> {};
+
+TEST_P(OneThrow, HitsABugThatKeepsItsCourse) {
+    EmptiedCampaign field;
+    if (GetParam().tap) field.UseTapMethod();
+    engine::Entity& bug = field.AddBug(GetParam().at, GetParam().velocity);
+    Autoplayer bot;
+    EXPECT_TRUE(PlayUntilGone(field, bot, bug, 180));
+    EXPECT_EQ(bot.ThrowsMade(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, OneThrow,
+                         ::testing::Values(Flight{{9, 5}, {0, 0}}, Flight{{4, 6}, {2.5f, 1}},
+                                           Flight{{14, 7}, {-4, -2}}, Flight{{12, 3.5f}, {0, 3}},
+                                           Flight{{4, 3.5f}, {0.5f, 2}},
+                                           Flight{{9, 6}, {0, 0}, true},
+                                           Flight{{5, 7}, {2, -3}, true},
+                                           Flight{{14, 7.5f}, {-5, 0}, true}));
+
+TEST(Autoplayer, NeverThrowsThroughWhatTheTongueCannotEat) {
+    EmptiedCampaign field;
+    engine::Entity& shield = field.AddBug({9, 4}, {0, 0}, false, "bug_Lighting");
+    engine::Entity& bug = field.AddBug({9, 7}, {0, 0});
+    Autoplayer bot;
+    EXPECT_FALSE(PlayUntilGone(field, bot, bug, 240));
+    EXPECT_EQ(bot.ThrowsMade(), 0);
+    shield.transform().SetPosition({3, 8});
+    EXPECT_TRUE(PlayUntilGone(field, bot, bug, 180));
+    EXPECT_EQ(bot.ThrowsMade(), 1);
+}
+
+TEST(Autoplayer, TakesThePowerUpBugFirst) {
+    EmptiedCampaign field;
+    engine::Entity& near = field.AddBug({8, 4}, {0, 0});
+    engine::Entity& hangry = field.AddBug({13, 6}, {0, 0}, true, "bug_Hangry");
+    Autoplayer bot;
+    EXPECT_TRUE(PlayUntilGone(field, bot, hangry, 180));
+    EXPECT_EQ(bot.ThrowsMade(), 1);
+    EXPECT_TRUE(PlayUntilGone(field, bot, near, 180));
+}
+
+TEST(Autoplayer, PressesTheButtonAPopupWaitsFor) {
+    // A new player's level 1 opens with the bestiary card; play waits until it is closed.
+    AccessSaveData::ForgetSharedCopy();
+    testsupport::HeadlessGame game(content::BuildSceneTable(), "Level_Campaign",
+                                   testsupport::HeadlessOptions().Seed(2));
+    Autoplayer bot;
+    for (int frame = 0; frame < 600 && !game.Logged("Current Level Won: 1"); ++frame) {
+        bot.BeforeFrame(game.engine());
+        game.StepFrames(1);
+    }
+    EXPECT_TRUE(game.Logged("Current Level Won: 1"));
+}
+
+}  // namespace
+}  // namespace snaptongue::app

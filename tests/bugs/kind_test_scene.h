@@ -1,0 +1,81 @@
+#pragma once
+// The play test scene with helpers for watching one bug kind: let a template in, touch it with
+// the tongue, read its velocity and the picture it shows, and count entities by name.
+//
+// Test templates draw plain rectangles whose size tells the set and the frame apart: the
+// primary set is 0.6 high, the secondary 0.7, the tertiary 0.8; the first frame of each is
+// 0.1 wider than the second.
+
+#include <functional>
+#include <string>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/bugs/bug.h"
+#include "tests/play/play_test_scene.h"
+
+namespace kindtest {
+
+using engine::Vec2;
+
+struct Idle : snaptongue::GameManager {};
+
+// A test template of a kind with all three sets, and `tune` run on its component.
+template <class Kind>
+engine::Prefab Template(std::string name, std::function<void(Kind&)> tune = {},
+                        bool breakable = true, bool drone = false) {
+    engine::Prefab prefab = playtest::BugPrefab<Kind>(name, breakable, drone);
+    auto build = prefab.build;
+    prefab.build = [build, tune](engine::Entity& e) {
+        build(e);
+        auto& bug = *e.GetComponent<Kind>();
+        bug.wingSprites_Tertiary = {engine::Sprite::Solid({0.8f, 0.8f}),
+                                    engine::Sprite::Solid({0.7f, 0.8f})};
+        if (tune) tune(bug);
+    };
+    return prefab;
+}
+
+struct KindTest : playtest::PlaySceneTest {
+    void Start(playtest::SceneSetup setup = {}, uint64_t seed = 1) {
+        StartScene<Idle>(playtest::SeenAllRecord(1), setup, seed);
+    }
+
+    // Lets the template in and runs the frame in which it starts.
+    engine::Entity& Spawn(const engine::Prefab& prefab, Vec2 at) {
+        engine::Entity* e = game->scene().Instantiate(prefab, engine::Vec3(at, 0));
+        game->StepFrames(1);
+        return *e;
+    }
+    template <class Kind>
+    Kind& SpawnKind(const engine::Prefab& prefab, Vec2 at) {
+        return *Spawn(prefab, at).GetComponent<Kind>();
+    }
+    void Touch(engine::Entity& bug) {
+        bug.GetComponent<snaptongue::Bug>()->OnTriggerEnter(
+            *parts.tongue->GetComponent<engine::PolygonCollider>());
+    }
+    void Touch(snaptongue::Bug& bug) { Touch(bug.entity()); }
+
+    static Vec2 Velocity(const engine::Entity& bug) {
+        return bug.GetComponent<engine::RigidBody>()->Velocity();
+    }
+    static Vec2 Position(const engine::Entity& bug) {
+        return bug.GetComponent<engine::RigidBody>()->Position();
+    }
+    static Vec2 Picture(const engine::Entity& bug) {
+        return bug.GetComponent<engine::SpriteRenderer>()->sprite.worldSize;
+    }
+    // 0.6, 0.7 or 0.8: the set in use (see above).
+    static float SetShown(const engine::Entity& bug) { return Picture(bug).y; }
+    // Sound clips are named by their key.
+    int Played(const std::string& key) const { return game->SoundCount(key); }
+    int BugSoundsPlayed() const {
+        int count = 0;
+        for (int i = 0; i < snaptongue::AudioSoundFX::kBugSoundCount; ++i)
+            count += game->SoundCount(std::string(snaptongue::AudioSoundFX::BugSoundKey(i)));
+        return count;
+    }
+};
+
+}  // namespace kindtest

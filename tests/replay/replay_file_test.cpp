@@ -1,0 +1,136 @@
+#include "app/replay/replay_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/replay/base64.h"
+
+namespace snaptongue::app {
+namespace {
+
+using Kind = ReplayEvent::Kind;
+
+ReplayEvent Pointer(int64_t frame, Kind kind, engine::Vec2 at) {
+    ReplayEvent e;
+    e.frame = frame;
+    e.kind = kind;
+    e.position = at;
+    return e;
+}
+
+Replay Example() {
+    Replay r;
+    r.buildId = "0123456789abcdef";
+    r.seed = 18446744073709551615ull;
+    r.scene = "Level_Campaign";
+    r.level = -7;
+    r.width = 1280;
+    r.height = 720;
+    r.frameTime = 1.0f / 60.0f;
+    r.dataFiles = {{"gamesave.sav", std::string("\0\x01\xff\x80 binary\n", 13)}, {"prefs.txt", ""}};
+    r.events = {Pointer(1, Kind::Move, {0.1f, 719.99994f}), Pointer(2, Kind::Down, {640, 80}),
+                Pointer(3, Kind::Up, {640, 80}), Pointer(3, Kind::Down, {1e-7f, 3.4e38f})};
+    ReplayEvent key;
+    key.frame = 9;
+    key.kind = Kind::Key;
+    key.key = engine::Key::Backspace;
+    ReplayEvent text;
+    text.frame = 9;
+    text.kind = Kind::Text;
+    text.text = "é b\n";
+    r.events.push_back(key);
+    r.events.push_back(text);
+    r.frames = 10;
+    r.finalHash = 0x8c1f0e5a9b2d4c77ull;
+    return r;
+}
+
+TEST(ReplayFile, EverythingComesBackExactly) {
+    const Replay replay = Example();
+    const std::string text = WriteReplay(replay);
+    const ReplayReadResult read = ReadReplay(text);
+    ASSERT_TRUE(read.replay) << read.error << "\n" << text;
+    EXPECT_EQ(*read.replay, replay);
+    // Written again, it is the same text: nothing depends on how it was read.
+    EXPECT_EQ(WriteReplay(*read.replay), text);
+
+    Replay savedLevel = replay;
+    savedLevel.level.reset();
+    savedLevel.dataFiles.clear();
+    EXPECT_EQ(ReadReplay(WriteReplay(savedLevel)).replay, savedLevel);
+}
+
+TEST(ReplayFile, TheTextIsSmallAndReadable) {
+    const std::string text = WriteReplay(Example());
+    EXPECT_EQ(text.rfind("snaptongue-replay 1\nbuild 0123456789abcdef\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\n2 down 640 80\n3 up 640 80\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n9 key backspace\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nend 10 8c1f0e5a9b2d4c77\n"), std::string::npos) << text;
+}
+
+TEST(Base64, RoundTripsEveryLengthAndRefusesBadText) {
+    for (const std::string& bytes :
+         {std::string(), std::string("f"), std::string("fo"), std::string("foo"),
+          std::string("foob"), std::string(256, '\xfe')})
+        EXPECT_EQ(DecodeBase64(EncodeBase64(bytes)), bytes);
+    EXPECT_EQ(EncodeBase64("foobar"), "Zm9vYmFy");
+    EXPECT_EQ(EncodeBase64("fooba"), "Zm9vYmE=");
+    for (const char* bad : {"Zm9", "Zm9v YmFy", "Zm=v", "Zg==Zg==", "Z===", "Zm9*"})
+        EXPECT_FALSE(DecodeBase64(bad)) << bad;
+}
+
+struct BadReplay {
+    const char* name;
+    std::string text;
+    const char* error;
+};
+
+void PrintTo(const BadReplay& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+class BadReplayText : public ::testing::TestWithParam<BadReplay> {};
+
+TEST_P(BadReplayText, IsRefusedWithTheLine) {
+    const ReplayReadResult read = ReadReplay(GetParam().text);
+    EXPECT_FALSE(read.replay);
+    EXPECT_EQ(read.error, GetParam().error);
+}
+
+const std::string kHeader =
+    "snaptongue-replay 1\nbuild ab\nseed 1\nscene S\nscreen 10 10\nframe-time 0.5\nevents\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, BadReplayText,
+    ::testing::Values(
+        BadReplay{"Empty", "", "line 1: the file ends before its end line"},
+        BadReplay{"OtherFile", "hello\n", "line 1: not a snaptongue replay"},
+        BadReplay{"NewerVersion", "snaptongue-replay 2\n",
+                  "line 1: replay format version 2; this program reads version 1"},
+        BadReplay{"NoBuild",
+                  "snaptongue-replay 1\nseed 1\nscene S\nscreen 1 1\nframe-time 1\nevents\n",
+                  "line 6: build, scene, screen and frame-time must come before the events"},
+        BadReplay{"UnknownHeader", "snaptongue-replay 1\ncolour red\n",
+                  "line 2: bad header line 'colour red'"},
+        BadReplay{"BadScreen", "snaptongue-replay 1\nscreen 0 720\n",
+                  "line 2: bad header line 'screen 0 720'"},
+        BadReplay{"BadData", "snaptongue-replay 1\ndata-file gamesave.sav Zm9\n",
+                  "line 2: bad header line 'data-file gamesave.sav Zm9'"},
+        BadReplay{"Truncated", kHeader + "3 down 1 2\n",
+                  "line 9: the file ends before its end line"},
+        BadReplay{"BadEvent", kHeader + "3 jump 1 2\n", "line 8: bad event '3 jump 1 2'"},
+        BadReplay{"FrameZero", kHeader + "0 down 1 2\n", "line 8: bad event '0 down 1 2'"},
+        BadReplay{"MissingY", kHeader + "3 down 1\n", "line 8: bad event '3 down 1'"},
+        BadReplay{"UnknownKey", kHeader + "3 key space\n", "line 8: bad event '3 key space'"},
+        BadReplay{"OutOfOrder", kHeader + "3 down 1 2\n2 up 1 2\n",
+                  "line 9: events out of frame order"},
+        BadReplay{"EventAfterEnd", kHeader + "30 down 1 2\nend 20 00ff\n",
+                  "line 9: an event after the last frame"},
+        BadReplay{"BadHash", kHeader + "end 20 xyz\n", "line 8: bad end line"},
+        BadReplay{"TextAfterEnd", kHeader + "end 20 00ff\n4 up 1 2\n",
+                  "line 9: text after the end line"}),
+    [](const ::testing::TestParamInfo<BadReplay>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace snaptongue::app

@@ -1,0 +1,157 @@
+// Sessions recorded and played again in process: the program as the command line runs it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "app/build_id.h"
+#include "app/run_game.h"
+#include "game/platform/save_data.h"
+#include "game/platform/save_file_system.h"
+#include "game/progress/save_store.h"
+
+namespace snaptongue::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class ReplaySession : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("snaptongue-replay-test-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // An autoplayed session of level 1, recorded.
+    CommandLine Recording(int64_t frames) const {
+        CommandLine c;
+        c.headless = true;
+        c.autoplay = true;
+        c.level = 1;
+        c.seed = 4;
+        c.frames = frames;
+        c.summary = true;
+        c.record = folder / "game.replay";
+        c.hashStream = folder / "recorded.hashes";
+        return c;
+    }
+    CommandLine Replaying() const {
+        CommandLine c;
+        c.headless = true;
+        c.summary = true;
+        c.replay = folder / "game.replay";
+        c.hashStream = folder / "replayed.hashes";
+        return c;
+    }
+    int Run(const CommandLine& c) {
+        out.str("");
+        err.str("");
+        return RunGame(c, out, err);
+    }
+
+    fs::path folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(ReplaySession, ARecordedGamePlaysAgainFrameForFrame) {
+    ASSERT_EQ(Run(Recording(400)), kExitOk) << err.str();
+    const std::string recorded = out.str();
+    EXPECT_NE(recorded.find("\"frames\":400,"), std::string::npos) << recorded;
+    const std::string replay = ReadText(folder / "game.replay");
+    EXPECT_NE(replay.find("\nbuild " + std::string(BuildId()) + "\nseed 4\n"), std::string::npos);
+    EXPECT_NE(replay.find(" down "), std::string::npos) << "the autoplayer threw:\n" << replay;
+
+    ASSERT_EQ(Run(Replaying()), kExitOk) << err.str();
+    EXPECT_EQ(out.str(), recorded);
+    EXPECT_EQ(ReadText(folder / "replayed.hashes"), ReadText(folder / "recorded.hashes"));
+}
+
+TEST_F(ReplaySession, AChangedInputIsCaughtAtTheEnd) {
+    ASSERT_EQ(Run(Recording(400)), kExitOk) << err.str();
+    std::string replay = ReadText(folder / "game.replay");
+    // The first throw goes elsewhere.
+    const size_t down = replay.find(" down ");
+    ASSERT_NE(down, std::string::npos);
+    replay.insert(replay.find(' ', down + 6), "7");
+    WriteText(folder / "game.replay", replay);
+    EXPECT_EQ(Run(Replaying()), kExitReplayDiverged);
+    EXPECT_NE(err.str().find("the replay went another way: at its last frame, 400, the state hash"),
+              std::string::npos)
+        << err.str();
+}
+
+TEST_F(ReplaySession, TheSaveTheGameStartedFromTravelsWithIt) {
+    // A player at level 2 who has met every bug: no card, the saved level.
+    SaveData record;
+    record.current_level = 2;
+    record.bug_Tutorial.fill(false);
+    PosixSaveFileSystem files;
+    std::string error;
+    ASSERT_TRUE(SaveStore((folder / "data").string(), files).Write(record, error)) << error;
+
+    CommandLine c = Recording(300);
+    c.level.reset();
+    c.dataDir = folder / "data";
+    ASSERT_EQ(Run(c), kExitOk) << err.str();
+    const std::string recorded = out.str();
+    EXPECT_NE(recorded.find("\"level\":2,"), std::string::npos) << recorded;
+    EXPECT_NE(ReadText(folder / "game.replay").find("\ndata-file gamesave.sav "),
+              std::string::npos);
+
+    fs::remove_all(folder / "data");  // the replay needs nothing but itself
+    ASSERT_EQ(Run(Replaying()), kExitOk) << err.str();
+    EXPECT_EQ(out.str(), recorded);
+}
+
+TEST_F(ReplaySession, AReplayCutShortIsNotJudged) {
+    ASSERT_EQ(Run(Recording(100)), kExitOk) << err.str();
+    CommandLine c = Replaying();
+    c.frames = 60;
+    EXPECT_EQ(Run(c), kExitOk);
+    EXPECT_EQ(err.str(),
+              "snaptongue: the replay stopped after 60 of 100 frames; its end was not checked\n");
+    EXPECT_NE(out.str().find("\"frames\":60,"), std::string::npos) << out.str();
+}
+
+TEST_F(ReplaySession, ReplaysFromElsewhereAreRefusedWithTheReason) {
+    ASSERT_EQ(Run(Recording(30)), kExitOk) << err.str();
+    std::string replay = ReadText(folder / "game.replay");
+    const size_t build = replay.find("build ") + 6;
+    replay.replace(build, 16, "0000000000000000");
+    WriteText(folder / "game.replay", replay);
+    EXPECT_EQ(Run(Replaying()), kExitReplayRefused);
+    EXPECT_NE(err.str().find("was recorded by build 0000000000000000, but this is build " +
+                             std::string(BuildId()) + ". A replay plays back only on the build"),
+              std::string::npos)
+        << err.str();
+
+    WriteText(folder / "game.replay", "not a replay\n");
+    EXPECT_EQ(Run(Replaying()), kExitReplayRefused);
+    EXPECT_NE(err.str().find("game.replay: line 1: not a snaptongue replay"), std::string::npos)
+        << err.str();
+
+    fs::remove(folder / "game.replay");
+    EXPECT_EQ(Run(Replaying()), kExitReplayRefused);
+    EXPECT_NE(err.str().find("cannot read the replay"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
+}  // namespace snaptongue::app
