@@ -16,6 +16,8 @@
 #include "game/ui/popup_beastiary.h"
 #include "game/ui/popup_boss_fight.h"
 #include "game/ui/popup_load_image.h"
+#include "game/ui/popup_tutorial.h"
+#include "game/play/tutorial_start.h"
 #include "tests/ui/one_scene.h"
 
 namespace snaptongue::testing {
@@ -268,6 +270,33 @@ TEST(Popup_LoadImage, TheImageSpinsWhileTheCanvasShows) {
     const float stopped = image->transform().LocalRotation();
     game->StepSeconds(0.5);
     EXPECT_FLOAT_EQ(image->transform().LocalRotation(), stopped);
+}
+
+// --- Popup_Tutorial ----------------------------------------------------------------------
+
+struct WaitingTutorial : engine::Component, TutorialStart {
+    int starts = 0;
+    void StartGame() override { ++starts; }
+};
+
+TEST(Popup_Tutorial, StartBeginsTheTutorialAtOnceAndHidesThePopupATenthLater) {
+    Popup_Tutorial* popup = nullptr;
+    WaitingTutorial* tutorial = nullptr;
+    auto game = OneScene([&](engine::Scene& s) {
+        engine::Entity& canvas = authoring::MakeCanvas(s, "Canvas", 0);
+        popup = &s.CreateEntity("Start Popup").AddComponent<Popup_Tutorial>();
+        popup->thisCanvas = canvas.GetComponent<engine::Canvas>();
+        tutorial = &s.CreateEntity("Tutorial").AddComponent<WaitingTutorial>();
+        popup->gameManager_Tutorial = tutorial;
+    });
+    game->StepFrames(1);
+    EXPECT_TRUE(popup->thisCanvas->enabled) << "shown as authored";
+    popup->RemovePopup();
+    EXPECT_EQ(tutorial->starts, 1);
+    game->StepFrames(5);  // 0.083 s
+    EXPECT_TRUE(popup->thisCanvas->enabled);
+    game->StepFrames(2);
+    EXPECT_FALSE(popup->thisCanvas->enabled);
 }
 
 }  // namespace
