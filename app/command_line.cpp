@@ -241,7 +241,8 @@ Options:
   --level N                 set the current campaign level before the scene loads
   --seed N                  seed both random streams (default: from the clock)
   --data-dir DIR            keep the save file and preferences in DIR
-  --headless                no window and no sound device (needs --frames)
+  --headless                no window and no sound device (needs --frames, --autoplay
+                            or --replay)
   --frames N                run N frames, then exit
   --summary                 print one JSON line about the game when the program ends
   --windowed WxH            window size in pixels (default 1280x720)

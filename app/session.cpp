@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
+#include "game/platform/save_codec.h"
 #include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
 #include "game/progress/leader_board_manager.h"
@@ -29,20 +30,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files of the data folder that can change a game: the save, its backup, the preferences.
-// (The analytics and leaderboard logs only grow.)
-std::vector<std::string> SessionDataFiles() {
-    return {SaveStore::kFileName, std::string(SaveStore::kFileName) + ".bak",
-            engine::Prefs::kFileName};
-}
-
+// The files of the data folder that can change a game: the save, the preferences, and the
+// save's backup when the save itself is not a good record (the backup then takes its place).
+// The analytics and leaderboard logs only grow.
 std::vector<DataFile> SnapshotDataFolder(const fs::path& folder) {
-    std::vector<DataFile> files;
-    for (const std::string& name : SessionDataFiles()) {
+    auto read = [&](const std::string& name) -> std::optional<DataFile> {
         std::ifstream in(folder / name, std::ios::binary);
-        if (!in) continue;
-        files.push_back({name, std::string(std::istreambuf_iterator<char>(in), {})});
+        if (!in) return std::nullopt;
+        return DataFile{name, std::string(std::istreambuf_iterator<char>(in), {})};
+    };
+    std::vector<DataFile> files;
+    const std::optional<DataFile> save = read(SaveStore::kFileName);
+    DecodedSave decoded;
+    SaveDecodeError error;
+    const bool good = save && DecodeSaveData({reinterpret_cast<const uint8_t*>(save->bytes.data()),
+                                              save->bytes.size()},
+                                             decoded, error);
+    if (save) files.push_back(*save);
+    if (!good) {
+        if (auto backup = read(std::string(SaveStore::kFileName) + ".bak"))
+            files.push_back(*backup);
     }
+    if (auto prefs = read(engine::Prefs::kFileName)) files.push_back(*prefs);
     return files;
 }
 
@@ -53,8 +62,10 @@ class ReplayFolder {
         std::string pattern = (fs::temp_directory_path() / "snaptongue-replay-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return;
         path_ = pattern;
-        for (const DataFile& file : files)
-            std::ofstream(path_ / file.name, std::ios::binary) << file.bytes;
+        for (const DataFile& file : files) {
+            std::ofstream out(path_ / file.name, std::ios::binary);
+            if (!(out << file.bytes) || !out.flush()) failed_ = true;
+        }
     }
     ~ReplayFolder() {
         std::error_code ec;
@@ -63,9 +74,11 @@ class ReplayFolder {
     ReplayFolder(const ReplayFolder&) = delete;
     ReplayFolder& operator=(const ReplayFolder&) = delete;
     const fs::path& path() const { return path_; }
+    bool ok() const { return !path_.empty() && !failed_; }
 
   private:
     fs::path path_;
+    bool failed_ = false;
 };
 
 // What outlives a scene in the game is per process: each session starts as a new process.
@@ -118,7 +131,7 @@ SessionResult RunSession(const SessionPlan& plan) {
     std::optional<ReplayFolder> replayFolder;
     if (plan.replay) {
         replayFolder.emplace(plan.replay->dataFiles);
-        if (replayFolder->path().empty()) {
+        if (!replayFolder->ok()) {
             result.error = "cannot make a data folder for the replay";
             return result;
         }
@@ -166,7 +179,11 @@ SessionResult RunSession(const SessionPlan& plan) {
             break;
         }
         pending = QueueEventsOfFrame(next, pending, engine.input());
-        if (bot) bot->BeforeFrame(engine);
+        if (bot) {
+            bot->BeforeFrame(engine);
+            // It has just seen the frame that decided the level: the game is over.
+            if (stopWhenDecided && bot->SawLevelDecided()) break;
+        }
         engine.RunFrame();
         if (next == 1) {
             // The start (engine, window, scene) apart from the frames' own pace.
@@ -183,11 +200,8 @@ SessionResult RunSession(const SessionPlan& plan) {
                 "The window changed size during the recording: its replay will "
                 "not play the same game");
         }
-        if (hashes.is_open() || stopWhenDecided) {
-            const PlaySummary play = SummarizePlay(engine.scene());
-            if (hashes.is_open()) hashes << next << ' ' << HashHex(play.hash) << '\n';
-            if (stopWhenDecided && IsDecided(play)) break;
-        }
+        if (hashes.is_open())
+            hashes << next << ' ' << HashHex(SummarizePlay(engine.scene()).hash) << '\n';
     }
     result.wallSeconds = SecondsSince(start);
     result.play = SummarizePlay(engine.scene());

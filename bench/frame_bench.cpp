@@ -213,6 +213,20 @@ void BM_QueenBeeWithDrones(benchmark::State& state) {
 }
 BENCHMARK(BM_QueenBeeWithDrones)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
+// Level 100 as it stands once its two death's-head moths have called in their moths (two hits
+// each), measured with no throws so that the field stays full.
+void BM_Level100WithMinions(benchmark::State& state) {
+    CampaignRun run(100);
+    engine::Scene& scene = run.scene();
+    run.engine().RunFrames(60);
+    for (snaptongue::Bug* bug : scene.FindObjectsOfType<snaptongue::Bug>())
+        if (bug->entity().name == "boss_DH") Hit(run, bug->entity(), 2);
+    run.engine().RunFrames(60);
+    state.counters["bugs"] = static_cast<double>(scene.FindObjectsOfType<snaptongue::Bug>().size());
+    MeasureFrames(state, run, [](int64_t) {});
+}
+BENCHMARK(BM_Level100WithMinions)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
 // The timer mode after 200 kills: every kill brings a replacement, and the field grows with
 // the kills. The kills are dealt as the tongue's contacts would deal them, a hit a frame on
 // every counted bug, with the clock kept from running out.

@@ -19,6 +19,7 @@ constexpr float kSecondsBeforeNext = 1.5f;
 
 void Autoplayer::BeforeFrame(engine::Engine& engine) {
     const FieldView view = watcher_.Look(engine.scene());
+    decided_ = view.decided;
     if (pressed_) {
         engine.input().Queue(engine::InputEvent::Up(*pressed_));
         pressed_.reset();
@@ -30,8 +31,8 @@ void Autoplayer::BeforeFrame(engine::Engine& engine) {
     }
     if (popupButton_) return;  // a popup still slides in
     if (view.decided || !view.playable || !view.tongue.atRest) return;
-    if (const std::optional<Shot> shot = planner_.Plan(view, waited_)) {
-        Press(engine, shot->touch);
+    if (const std::optional<engine::Vec2> touch = planner_.Plan(view, waited_)) {
+        Press(engine, *touch);
         ++throws_;
         waited_ = 0;
         return;

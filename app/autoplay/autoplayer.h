@@ -25,6 +25,8 @@ class Autoplayer {
     void BeforeFrame(engine::Engine& engine);
 
     int ThrowsMade() const { return throws_; }
+    // The level was decided by the last frame it looked at.
+    bool SawLevelDecided() const { return decided_; }
 
   private:
     // A button to press now, if a popup waits for one or the level is over.
@@ -40,6 +42,7 @@ class Autoplayer {
     float decidedFor_ = 0;
     bool nextPressed_ = false;
     int throws_ = 0;
+    bool decided_ = false;
 };
 
 }  // namespace snaptongue::app

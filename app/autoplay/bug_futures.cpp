@@ -1,17 +1,15 @@
 #include "app/autoplay/bug_futures.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace snaptongue::app {
 namespace {
 
-// A new velocity component: back toward the box when outside it, else either way.
-float NewComponent(float position, float low, float high, float range, std::mt19937& random) {
-    float from = -range;
-    float to = range;
-    if (position < low) from = range / 50;
-    if (position > high) to = -range / 50;
-    return std::uniform_real_distribution<float>(std::min(from, to), std::max(from, to))(random);
+// A velocity component pointing back toward the box when the bug is outside it.
+float Inward(float component, float position, float low, float high) {
+    if ((position < low && component < 0) || (position > high && component > 0)) return -component;
+    return component;
 }
 
 }  // namespace
@@ -20,29 +18,43 @@ engine::Vec2 OnCourse(const SeenBug& bug, int frame, float frameTime) {
     return bug.position + bug.velocity * (static_cast<float>(frame) * frameTime);
 }
 
-BugFutures SampleFutures(const SeenBug& bug, int frames, int futures, float frameTime,
-                         const FlightModel& model, std::mt19937& random) {
+BugFutures SampleFutures(const SeenBug& bug, std::span<const engine::Vec2> turns, float speedFactor,
+                         int frames, int futures, float frameTime, const FlightModel& model,
+                         std::mt19937& random) {
     BugFutures result;
     result.positions.assign(frames + 1, std::vector<engine::Vec2>(futures, bug.position));
-    const bool standard = bug.steadyFor < model.longestCourse;
-    std::uniform_real_distribution<float> course(model.shortestCourse, model.longestCourse);
+    const bool turning = bug.steadyFor < bug.longestCourse;
+    std::uniform_real_distribution<float> course(model.shortestCourse, bug.longestCourse);
+    // A kind that flies within the standard flight's speeds is drawn as the standard flight (it
+    // is exactly that); a faster one (dashes, dives, phases) from its own turns.
+    const bool ownTurns =
+        turns.size() >= model.turnsToTrust && std::ranges::any_of(turns, [&](engine::Vec2 v) {
+            return std::max(std::abs(v.x), std::abs(v.y)) > model.standardSpeed * 1.01f;
+        });
+    std::uniform_int_distribution<size_t> pick(0, turns.empty() ? 0 : turns.size() - 1);
+    std::uniform_real_distribution<float> standard(-model.standardSpeed, model.standardSpeed);
+    auto turn = [&](engine::Vec2 at) {
+        const engine::Vec2 v =
+            ownTurns ? turns[pick(random)] : engine::Vec2{standard(random), standard(random)};
+        return engine::Vec2{Inward(v.x, at.x, model.boxMin.x, model.boxMax.x),
+                            Inward(v.y, at.y, model.boxMin.y, model.boxMax.y)} *
+               speedFactor;
+    };
     for (int k = 0; k < futures; ++k) {
         engine::Vec2 at = bug.position;
         engine::Vec2 velocity = bug.velocity;
         // What is left of the present course: a course longer than it has lasted so far.
         float left = 1e9f;
-        if (standard) {
+        if (turning) {
             left = std::uniform_real_distribution<float>(
-                       std::max(model.shortestCourse, bug.steadyFor), model.longestCourse)(random) -
+                       std::max(model.shortestCourse, bug.steadyFor), bug.longestCourse)(random) -
                    bug.steadyFor;
         }
         // As in the game: a course that runs out changes in the frame step, before the move.
         for (int f = 1; f <= frames; ++f) {
             left -= frameTime;
             if (left <= 0) {
-                velocity = {
-                    NewComponent(at.x, model.boxMin.x, model.boxMax.x, bug.speedRange, random),
-                    NewComponent(at.y, model.boxMin.y, model.boxMax.y, bug.speedRange, random)};
+                velocity = turn(at);
                 left += course(random);
             }
             at += velocity * frameTime;

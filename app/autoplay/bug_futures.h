@@ -1,12 +1,15 @@
 #pragma once
-// Where a bug may be in the coming frames. A bug of the standard flight keeps a velocity for a
-// uniform time (1 to 50 hundredths of a second) and then draws a new one, each component
-// uniform up to its kind's speed and pointing back inside its roaming box when it is out; the
-// time it has already kept its velocity shortens what is left. Sampling many such futures
-// tells how likely a throw is to meet it. A bug that has kept its velocity longer than the
-// standard flight allows (dashes, patrols) is taken to keep it.
+// Where a bug may be in the coming frames. A bug keeps a velocity for a uniform time, from a
+// hundredth of a second up to the longest course seen on its kind (half a second for the
+// standard flight; longer for dashes and patrols), and then takes a new one: the standard
+// flight's (each component uniform up to 5), or, for a kind seen to fly faster than that, one of
+// the velocities it was seen to take; turned back toward its roaming box when out of it. The time
+// it has already kept its velocity shortens what is left. Sampling many such futures tells how
+// likely a throw is to meet it. A bug that has kept its velocity longer than any course seen on its
+// kind is taken to keep it.
 
 #include <random>
+#include <span>
 #include <vector>
 
 #include "app/autoplay/field_view.h"
@@ -15,7 +18,10 @@ namespace snaptongue::app {
 
 struct FlightModel {
     float shortestCourse = 0.01f;  // seconds
-    float longestCourse = 0.5f;
+    // Turns a kind must have been seen to make before its own are used, and the standard
+    // flight's fastest velocity component.
+    size_t turnsToTrust = 8;
+    float standardSpeed = 5;
     // The standard roaming box, world units.
     engine::Vec2 boxMin{1, 3};
     engine::Vec2 boxMax{17, 9};
@@ -26,8 +32,11 @@ struct BugFutures {
     std::vector<std::vector<engine::Vec2>> positions;
 };
 
-BugFutures SampleFutures(const SeenBug& bug, int frames, int futures, float frameTime,
-                         const FlightModel& model, std::mt19937& random);
+// `turns`: the velocities its kind was seen to take when turning, at bug speed factor 1;
+// `speedFactor`: the present one (Freeze).
+BugFutures SampleFutures(const SeenBug& bug, std::span<const engine::Vec2> turns, float speedFactor,
+                         int frames, int futures, float frameTime, const FlightModel& model,
+                         std::mt19937& random);
 
 // The bug's place `frame` frames from now on its present course.
 engine::Vec2 OnCourse(const SeenBug& bug, int frame, float frameTime);

@@ -14,6 +14,7 @@
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_system.h"
 #include "engine/uikit/ui_text.h"
+#include "game/bugs/bosses.h"
 #include "game/bugs/bug.h"
 #include "game/frog/power_up_controller.h"
 #include "game/frog/tongue.h"
@@ -27,6 +28,8 @@ namespace {
 
 // A velocity that moved less than this between two frames has not changed.
 constexpr float kSameVelocity = 1e-4f;
+// Turns kept per kind: enough to tell its ways of flying, recent enough to follow a change.
+constexpr size_t kTurnsKept = 64;
 // A bug's size when its collider is neither a circle nor a box.
 constexpr float kOtherShapeRadius = 0.4f;
 
@@ -48,16 +51,15 @@ ScreenProjection ProjectionOf(const engine::Camera& camera) {
 
 // The aimer (arrow and crosshairs) shows for the throw method; a scene without one plays the
 // saved method.
-bool ThrowMethodShown(engine::Scene& scene) {
-    if (const auto* game = scene.FindObjectOfType<GameManager>()) {
+bool ThrowMethodShown(const GameManager* game, const AccessSaveData* save) {
+    if (game) {
         for (const auto& image : {game->angleArrow, game->crosshairs})
             if (image) return image->enabled;
     }
-    const auto* save = scene.FindObjectOfType<AccessSaveData>();
     return !save || save->GetClickMethod();
 }
 
-SeenTongue LookAtTongue(engine::Scene& scene, Tongue& tongue) {
+SeenTongue LookAtTongue(const Tongue& tongue, const PowerUpController* powerUps) {
     SeenTongue seen;
     const engine::Entity& e = tongue.entity();
     seen.base = e.transform().Position().xy();
@@ -70,11 +72,10 @@ SeenTongue LookAtTongue(engine::Scene& scene, Tongue& tongue) {
         }
     }
     seen.atRest = tongue.IsTongueRecoiled();
-    seen.throwMethod = ThrowMethodShown(scene);
     seen.shootDuration = tongue.shootDurationStart;
     seen.waitTime = tongue.waitTime;
     seen.recoilDuration = tongue.recoilDurationStart;
-    if (const auto* powerUps = scene.FindObjectOfType<PowerUpController>()) {
+    if (powerUps) {
         seen.speedFactor = powerUps->tongueSpeed;
         seen.thicknessFactor = powerUps->Swollen;
     }
@@ -90,14 +91,19 @@ engine::Vec2 MarkerOnScreen(const engine::Camera& camera, const engine::RectTran
 std::map<std::string, engine::Vec2> ButtonsInView(engine::Scene& scene, engine::Vec2 screen) {
     std::map<std::string, engine::Vec2> buttons;
     const engine::Rect screenRect{0, 0, screen.x, screen.y};
-    for (const engine::UiTarget& target : engine::UiSystem::ClickTargets(scene)) {
-        const auto* button = dynamic_cast<const engine::UIButton*>(target.element);
+    const std::vector<engine::UiTarget> targets = engine::UiSystem::ClickTargets(scene);
+    for (auto it = targets.begin(); it != targets.end(); ++it) {
+        const auto* button = dynamic_cast<const engine::UIButton*>(it->element);
         if (!button || !button->interactable) continue;
-        const engine::Rect& r = target.screenRect;
+        const engine::Rect& r = it->screenRect;
         // On a whole pixel, as a mouse or a finger gives it.
         const engine::Vec2 centre{std::round(r.x + r.width / 2), std::round(r.y + r.height / 2)};
         if (!screenRect.Contains(centre)) continue;
-        if (engine::UiSystem::TopmostTargetAt(scene, centre) != target.element) continue;
+        // Drawn later is on top.
+        if (std::any_of(std::next(it), targets.end(), [&](const engine::UiTarget& above) {
+                return above.screenRect.Contains(centre);
+            }))
+            continue;
         if (const auto* label = button->entity().GetComponentInChildren<engine::UIText>())
             buttons[label->text] = centre;
     }
@@ -106,27 +112,49 @@ std::map<std::string, engine::Vec2> ButtonsInView(engine::Scene& scene, engine::
 
 }  // namespace
 
+void FieldWatcher::KeepTurn(const std::string& kind, engine::Vec2 velocity) {
+    std::vector<engine::Vec2>& turns = turns_[kind];
+    size_t& next = nextTurn_[kind];
+    if (turns.size() < kTurnsKept) {
+        turns.push_back(velocity);
+    } else {
+        turns[next] = velocity;
+    }
+    next = (next + 1) % kTurnsKept;
+}
+
+void FieldWatcher::FindParts(engine::Scene& scene) {
+    parts_.tongue = scene.FindObjectOfType<Tongue>();
+    parts_.camera = engine::Camera::Main(scene);
+    parts_.powerUps = scene.FindObjectOfType<PowerUpController>();
+    parts_.game = scene.FindObjectOfType<GameManager>();
+    parts_.campaign = scene.FindObjectOfType<GameManager_Campaign>();
+    parts_.timerMode = scene.FindObjectOfType<GameManager_Hangry>();
+    parts_.save = scene.FindObjectOfType<AccessSaveData>();
+}
+
 FieldView FieldWatcher::Look(engine::Scene& scene) {
+    if (!parts_.tongue || !parts_.camera) FindParts(scene);
     FieldView view;
     view.screenSize = scene.engine().ScreenSize();
     view.frameTime = scene.engine().time().deltaTime;
     view.buttons = ButtonsInView(scene, view.screenSize);
-    if (const auto* campaign = scene.FindObjectOfType<GameManager_Campaign>()) {
+    if (const auto* campaign = parts_.campaign.get()) {
         const auto state = campaign->State();
         view.decided = state == GameManager_Campaign::PlayState::won ||
                        state == GameManager_Campaign::PlayState::lost;
     }
-    if (const auto* timerMode = scene.FindObjectOfType<GameManager_Hangry>()) {
+    if (const auto* timerMode = parts_.timerMode.get()) {
         view.againstTheClock = true;
         view.decided = timerMode->State() != GameManager_Hangry::PlayState::playing;
     }
-    Tongue* tongue = scene.FindObjectOfType<Tongue>();
-    const engine::Camera* camera = engine::Camera::Main(scene);
+    const Tongue* tongue = parts_.tongue.get();
+    const engine::Camera* camera = parts_.camera.get();
     if (!tongue || !camera) return view;
     view.playable = true;
-    view.tongue = LookAtTongue(scene, *tongue);
-    if (const auto* powerUps = scene.FindObjectOfType<PowerUpController>())
-        view.bugSpeedFactor = powerUps->bugSpeed;
+    view.tongue = LookAtTongue(*tongue, parts_.powerUps.get());
+    view.tongue.throwMethod = ThrowMethodShown(parts_.game.get(), parts_.save.get());
+    if (const auto* powerUps = parts_.powerUps.get()) view.bugSpeedFactor = powerUps->bugSpeed;
     view.projection = ProjectionOf(*camera);
     view.aim = {MarkerOnScreen(*camera, tongue->tonguePullHeightLimit.get()),
                 MarkerOnScreen(*camera, tongue->tonguePullLeftLimit.get()),
@@ -144,20 +172,26 @@ FieldView FieldWatcher::Look(engine::Scene& scene) {
         seen.velocity = body->Velocity();
         seen.radius = RadiusOf(e);
         seen.edible = e.CompareTag("Breakable");
+        // A dragonfly breathing fire (its flame shows) takes no hit: a touch only calls its fire.
+        if (const auto* dragonfly = dynamic_cast<const Bug_BOSS_Dragonfly*>(bug))
+            seen.edible = !dragonfly->IsBreathingFire();
         seen.counted = !bug->isDrone;
+        float& longest = longestCourses_[seen.kind];
         if (const auto it = flights_.find(seen.id); it != flights_.end()) {
             const engine::Vec2 change = seen.velocity - it->second.velocity;
-            if (change.Length() < kSameVelocity)
+            if (change.Length() < kSameVelocity) {
                 seen.steadyFor = it->second.steadyFor + view.frameTime;
+            } else {
+                longest = std::max(longest, it->second.steadyFor + view.frameTime);
+                KeepTurn(seen.kind, seen.velocity / view.bugSpeedFactor);
+            }
         }
+        seen.longestCourse = std::max(longest, kStandardLongestCourse);
         flights[seen.id] = {seen.velocity, seen.steadyFor};
-        float& range = speedRanges_[seen.kind];
-        const float fastest = std::max(std::abs(seen.velocity.x), std::abs(seen.velocity.y));
-        range = std::max({range, kStandardSpeedRange, fastest / view.bugSpeedFactor});
-        seen.speedRange = range * view.bugSpeedFactor;
         view.bugs.push_back(std::move(seen));
     }
     flights_ = std::move(flights);
+    view.turns = turns_;
     return view;
 }
 

@@ -11,11 +11,22 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "game/frog/tongue_aim.h"
 
 namespace engine {
+class Camera;
 class Scene;
-}
+}  // namespace engine
+
+namespace snaptongue {
+class AccessSaveData;
+class GameManager;
+class GameManager_Campaign;
+class GameManager_Hangry;
+class PowerUpController;
+class Tongue;
+}  // namespace snaptongue
 
 namespace snaptongue::app {
 
@@ -28,9 +39,9 @@ struct SeenBug {
     bool edible = false;   // a touch of the tongue counts as a hit
     bool counted = false;  // the level needs it eaten
     float steadyFor = 0;   // seconds since its velocity last changed
-    // How fast it may fly after its next turn: the largest velocity component seen on bugs of
-    // its kind, and at least the standard flight's.
-    float speedRange = 0;
+    // The longest a bug of its kind has been seen to keep a course, and at least the standard
+    // flight's longest.
+    float longestCourse = 0;
 };
 
 // World units to screen pixels and back, as the camera projects them.
@@ -55,17 +66,20 @@ struct SeenTongue {
     float thicknessFactor = 1;
 };
 
-// The standard flight's fastest velocity component at speed 1, world units a second.
-inline constexpr float kStandardSpeedRange = 5;
+// The standard flight's longest course, seconds.
+inline constexpr float kStandardLongestCourse = 0.5f;
 
 struct FieldView {
-    bool playable = false;  // a play scene with its frog, tongue and camera
-    bool decided = false;   // the level is won or lost
+    bool playable = false;         // a play scene with its frog, tongue and camera
+    bool decided = false;          // the level is won or lost
     bool againstTheClock = false;  // the timer mode: time runs out, throws do not
     std::vector<SeenBug> bugs;
     SeenTongue tongue;
     float bugSpeedFactor = 1;  // Freeze slows every bug
-    AimLimits aim;             // screen pixels
+    // By kind, the velocities its bugs were seen to take when they turned (the latest ones, at
+    // bug speed factor 1): how they may fly after their next turn.
+    std::map<std::string, std::vector<engine::Vec2>> turns;
+    AimLimits aim;  // screen pixels
     engine::Vec2 screenSize;
     ScreenProjection projection;
     float frameTime = 0;
@@ -84,8 +98,24 @@ class FieldWatcher {
         engine::Vec2 velocity;
         float steadyFor = 0;
     };
+    // What the scene is made of, found again when the scene changes (its tongue goes).
+    struct Parts {
+        engine::Ref<Tongue> tongue;
+        engine::Ref<engine::Camera> camera;
+        engine::Ref<PowerUpController> powerUps;
+        engine::Ref<GameManager> game;
+        engine::Ref<GameManager_Campaign> campaign;
+        engine::Ref<GameManager_Hangry> timerMode;
+        engine::Ref<AccessSaveData> save;
+    };
+    void FindParts(engine::Scene& scene);
+    void KeepTurn(const std::string& kind, engine::Vec2 velocity);
+
+    Parts parts_;
     std::map<uint64_t, Flight> flights_;
-    std::map<std::string, float> speedRanges_;  // at bug speed factor 1
+    std::map<std::string, float> longestCourses_;  // by kind, as seen so far
+    std::map<std::string, std::vector<engine::Vec2>> turns_;
+    std::map<std::string, size_t> nextTurn_;  // where the next turn of a kind is kept
 };
 
 }  // namespace snaptongue::app

@@ -41,6 +41,11 @@ struct TongueShape {
     }
 };
 
+std::span<const Vec2> TurnsOf(const FieldView& view, const SeenBug& bug) {
+    const auto it = view.turns.find(bug.kind);
+    return it == view.turns.end() ? std::span<const Vec2>() : std::span<const Vec2>(it->second);
+}
+
 bool IsPowerUp(const SeenBug& bug) {
     return std::ranges::find(kPowerUpKinds, bug.kind) != kPowerUpKinds.end();
 }
@@ -150,11 +155,18 @@ std::optional<Lead> LeadOn(const FieldView& view, const SeenBug& bug) {
 
 // The chance that the bug keeps its course until the lead: how the candidates are ranked.
 float KeepsCourse(const SeenBug& bug, int frames, float frameTime, const FlightModel& model) {
-    if (bug.steadyFor >= model.longestCourse) return 1;
+    if (bug.steadyFor >= bug.longestCourse) return 1;
     const float seconds = static_cast<float>(frames) * frameTime;
-    const float left = model.longestCourse - std::max(bug.steadyFor, model.shortestCourse);
-    return std::clamp((model.longestCourse - bug.steadyFor - seconds) / left, 0.0f, 1.0f);
+    const float left = bug.longestCourse - std::max(bug.steadyFor, model.shortestCourse);
+    return std::clamp((bug.longestCourse - bug.steadyFor - seconds) / left, 0.0f, 1.0f);
 }
+
+// A bug the tongue must not touch first (the lighting bug, bees, stinkbugs, a boss's minions):
+// a throw that meets it is spent.
+struct Obstacle {
+    float radius;
+    BugFutures futures;
+};
 
 class Field {
   public:
@@ -165,29 +177,35 @@ class Field {
                 view_.tongue.width * view_.tongue.thicknessFactor / 2};
     }
 
-    // Something the tongue must not touch lies on its way before it reaches `frames`.
-    bool Blocked(const SeenBug& target, const Throw& aim, const TongueCourse& course,
-                 int frames) const {
+    // The sampled futures of everything the tongue must not touch, `count` of each.
+    std::vector<Obstacle> Obstacles(int frames, int count, std::mt19937& random) const {
+        std::vector<Obstacle> obstacles;
         for (const SeenBug& other : view_.bugs) {
-            if (other.id == target.id || (other.edible && other.counted)) continue;
-            for (int j = 1; j <= frames; ++j) {
-                const Vec2 at = OnCourse(other, kFramesToRelease + j, view_.frameTime);
-                if (ShapeAt(aim, course, j).Touches(at, other.radius + tuning_.clearance))
-                    return true;
-            }
+            if (other.edible && other.counted) continue;
+            obstacles.push_back(
+                {other.radius,
+                 SampleFutures(other, TurnsOf(view_, other), view_.bugSpeedFactor, frames, count,
+                               view_.frameTime, tuning_.flight, random)});
         }
-        return false;
+        return obstacles;
     }
 
-    // The share of the futures in which the tongue, out and back, touches the bug.
-    float HitChance(const SeenBug& bug, const Throw& aim, const BugFutures& futures) const {
+    // The share of the futures in which the tongue, out and back, touches the bug before it
+    // touches an obstacle (future k of the bug goes with future k of each obstacle).
+    float HitChance(const SeenBug& bug, const Throw& aim, const BugFutures& futures,
+                    const std::vector<Obstacle>& obstacles) const {
         const TongueCourse course(view_.tongue, aim.factor, view_.frameTime);
         const int count = static_cast<int>(futures.positions.front().size());
         int hits = 0;
         for (int k = 0; k < count; ++k) {
-            for (int j = 1; j < course.RecoilEnd(); ++j) {
-                if (ShapeAt(aim, course, j)
-                        .Touches(futures.positions[kFramesToRelease + j][k], bug.radius)) {
+            for (int j = course.FirstOut(); j < course.RecoilEnd(); ++j) {
+                const TongueShape shape = ShapeAt(aim, course, j);
+                const int f = kFramesToRelease + j;
+                if (std::ranges::any_of(obstacles, [&](const Obstacle& o) {
+                        return shape.Touches(o.futures.positions[f][k], o.radius);
+                    }))
+                    break;
+                if (shape.Touches(futures.positions[f][k], bug.radius)) {
                     ++hits;
                     break;
                 }
@@ -201,76 +219,96 @@ class Field {
     const ShotTuning& tuning_;
 };
 
+// A bug worth weighing in full: its lead and how likely it keeps its course until then.
 struct Candidate {
     const SeenBug* bug;
     Lead lead;
     float rank;
 };
 
-struct Choice {
-    const SeenBug* bug;
-    Throw aim;
-    int frames;  // of the futures it needs
-    int lead;
-};
-
-}  // namespace
-
-std::optional<Shot> ShotPlanner::Plan(const FieldView& view, float waited) {
-    if (!view.playable || !view.tongue.atRest || view.tongue.length <= 0) return std::nullopt;
+// The likeliest bugs on their present course, power-up bugs ahead.
+std::vector<Candidate> RankCandidates(const FieldView& view, const ShotTuning& tuning) {
     std::vector<Candidate> candidates;
     for (const SeenBug& bug : view.bugs) {
         if (!bug.edible || !bug.counted) continue;
         const std::optional<Lead> lead = LeadOn(view, bug);
         if (!lead) continue;
         const float keeps =
-            KeepsCourse(bug, kFramesToRelease + lead->frame, view.frameTime, tuning_.flight);
-        candidates.push_back({&bug, *lead, keeps + (IsPowerUp(bug) ? tuning_.powerUpBonus : 0)});
+            KeepsCourse(bug, kFramesToRelease + lead->frame, view.frameTime, tuning.flight);
+        candidates.push_back({&bug, *lead, keeps + (IsPowerUp(bug) ? tuning.powerUpBonus : 0)});
     }
     std::ranges::sort(candidates, std::greater<>(), &Candidate::rank);
-    if (static_cast<int>(candidates.size()) > tuning_.candidates)
-        candidates.resize(tuning_.candidates);
+    if (static_cast<int>(candidates.size()) > tuning.candidates)
+        candidates.resize(tuning.candidates);
+    return candidates;
+}
 
+}  // namespace
+
+struct ShotPlanner::Choice {
+    const SeenBug* bug;
+    Throw aim;
+    int frames;  // of the futures it needs
+};
+
+std::optional<ShotPlanner::Choice> ShotPlanner::Choose(const FieldView& view, float needed) {
     const Field field(view, tuning_);
-    const float needed =
-        view.againstTheClock
-            ? tuning_.chanceAgainstTheClock
-            : std::max(tuning_.leastChance, tuning_.chance - tuning_.patienceDecay * waited);
+    const std::vector<Candidate> candidates = RankCandidates(view, tuning_);
+    // Each candidate's aims, and the frames of futures they need.
+    std::vector<std::vector<Throw>> aims(candidates.size());
+    int frames = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        for (float share : kLeadShares) {
+            const Vec2 point = c.bug->position + (c.lead.at - c.bug->position) * share;
+            const std::optional<Throw> aim = ThrowToward(view, point, c.bug->radius);
+            if (!aim) continue;
+            aims[i].push_back(*aim);
+            frames = std::max(
+                frames, kFramesToRelease +
+                            TongueCourse(view.tongue, aim->factor, view.frameTime).RecoilEnd());
+        }
+    }
+    const std::vector<Obstacle> obstacles = field.Obstacles(frames, tuning_.futures, random_);
     std::optional<Choice> best;
     float bestWorth = 0;
-    for (const Candidate& c : candidates) {
-        const SeenBug& bug = *c.bug;
-        std::vector<Throw> aims;
-        int frames = 0;
-        for (float share : kLeadShares) {
-            const Vec2 point = bug.position + (c.lead.at - bug.position) * share;
-            const std::optional<Throw> aim = ThrowToward(view, point, bug.radius);
-            if (!aim) continue;
-            const TongueCourse course(view.tongue, aim->factor, view.frameTime);
-            if (field.Blocked(bug, *aim, course, c.lead.frame)) continue;
-            aims.push_back(*aim);
-            frames = std::max(frames, kFramesToRelease + course.RecoilEnd());
-        }
-        if (aims.empty()) continue;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const SeenBug& bug = *candidates[i].bug;
+        if (aims[i].empty()) continue;
         const BugFutures futures =
-            SampleFutures(bug, frames, tuning_.futures, view.frameTime, tuning_.flight, random_);
+            SampleFutures(bug, TurnsOf(view, bug), view.bugSpeedFactor, frames, tuning_.futures,
+                          view.frameTime, tuning_.flight, random_);
         const float bonus = IsPowerUp(bug) ? tuning_.powerUpBonus : 0;
-        for (const Throw& aim : aims) {
-            const float chance = field.HitChance(bug, aim, futures);
+        for (const Throw& aim : aims[i]) {
+            const float chance = field.HitChance(bug, aim, futures, obstacles);
             if (chance + bonus < needed) continue;
             // A power-up bug good enough to throw at goes first, then the likelier hit.
             const float worth = chance + (bonus > 0 ? 1 : 0);
             if (best && worth <= bestWorth) continue;
             bestWorth = worth;
-            best = Choice{&bug, aim, frames, c.lead.frame};
+            best = Choice{&bug, aim, frames};
         }
     }
+    return best;
+}
+
+std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waited) {
+    if (!view.playable || !view.tongue.atRest || view.tongue.length <= 0) return std::nullopt;
+    const float needed =
+        view.againstTheClock
+            ? tuning_.chanceAgainstTheClock
+            : std::max(tuning_.leastChance, tuning_.chance - tuning_.patienceDecay * waited);
+    const std::optional<Choice> best = Choose(view, needed);
     if (!best) return std::nullopt;
-    const BugFutures fresh = SampleFutures(*best->bug, best->frames, tuning_.checkFutures,
-                                           view.frameTime, tuning_.flight, random_);
-    const float chance = field.HitChance(*best->bug, best->aim, fresh);
+    const Field field(view, tuning_);
+    const std::vector<Obstacle> obstacles =
+        field.Obstacles(best->frames, tuning_.checkFutures, random_);
+    const BugFutures fresh =
+        SampleFutures(*best->bug, TurnsOf(view, *best->bug), view.bugSpeedFactor, best->frames,
+                      tuning_.checkFutures, view.frameTime, tuning_.flight, random_);
+    const float chance = field.HitChance(*best->bug, best->aim, fresh, obstacles);
     if (chance + (IsPowerUp(*best->bug) ? tuning_.powerUpBonus : 0) < needed) return std::nullopt;
-    return Shot{best->aim.touch, best->bug->id, kFramesToRelease + best->lead, chance};
+    return best->aim.touch;
 }
 
 }  // namespace snaptongue::app

@@ -22,6 +22,9 @@ TongueCourse::TongueCourse(const SeenTongue& tongue, float lengthFactor, float f
     for (float left = recoil - frameTime; left > 0; left -= frameTime)
         lengths_.push_back(std::max(0.0f, left / recoil * lengthFactor) * tongue.length);
     lengths_.push_back(0);
+    firstOut_ = static_cast<int>(std::ranges::find_if(lengths_, [](float l) { return l > 0; }) -
+                                 lengths_.begin()) +
+                1;
 }
 
 float TongueCourse::LengthAt(int frame) const {

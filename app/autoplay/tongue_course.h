@@ -19,12 +19,15 @@ class TongueCourse {
     // World length `frame` frames after the release frame (the frame step of frame 1 is the
     // first to move it); 0 before and once it is back.
     float LengthAt(int frame) const;
-    // The frame in which it starts back, and the one in which it is at rest again.
+    // The first frame it shows a length, the one in which it starts back, and the one in which
+    // it is at rest again.
+    int FirstOut() const { return firstOut_; }
     int HoldEnd() const { return holdEnd_; }
     int RecoilEnd() const { return static_cast<int>(lengths_.size()); }
 
   private:
     std::vector<float> lengths_;  // frames 1 on
+    int firstOut_ = 0;
     int holdEnd_ = 0;
 };
 

@@ -165,7 +165,10 @@ bool ParseHeader(std::string_view name, LineReader& line, Replay& replay) {
         const auto file = line.Word();
         const auto word = line.Word();  // none for an empty file
         const auto bytes = DecodeBase64(word.value_or(""));
-        if (!file || !bytes) return false;
+        // It is written into the replay's data folder: a plain name, nothing above or beside.
+        if (!file || !bytes || file->find_first_of("/\\") != std::string_view::npos ||
+            *file == "." || *file == "..")
+            return false;
         replay.dataFiles.push_back({std::string(*file), *bytes});
         return true;
     }

@@ -43,7 +43,7 @@ struct ReplayEvent {
 };
 
 struct DataFile {
-    std::string name;  // inside the data folder
+    std::string name;  // a plain file name, inside the data folder
     std::string bytes;
     bool operator==(const DataFile&) const = default;
 };

@@ -9,6 +9,8 @@
 #include "engine/core/ref.h"
 #include "engine/input/input.h"
 #include "game/frog/tongue.h"
+#include "game/play/game_manager_campaign.h"
+#include "game/ui/canvas_slider.h"
 #include "tests/autoplay/emptied_campaign.h"
 
 namespace snaptongue::app {
@@ -79,16 +81,20 @@ TEST(Autoplayer, TakesThePowerUpBugFirst) {
 }
 
 TEST(Autoplayer, PressesTheButtonAPopupWaitsFor) {
-    // A new player's level 1 opens with the bestiary card; play waits until it is closed.
+    // A new player's level 1 opens with the bestiary card: touches count only once it is
+    // closed, and the first throw comes after that.
     AccessSaveData::ForgetSharedCopy();
     testsupport::HeadlessGame game(content::BuildSceneTable(), "Level_Campaign",
                                    testsupport::HeadlessOptions().Seed(2));
+    auto* campaign = game.Find<GameManager_Campaign>();
     Autoplayer bot;
-    for (int frame = 0; frame < 600 && !game.Logged("Current Level Won: 1"); ++frame) {
+    for (int frame = 0; frame < 1200 && campaign->TongueAttempts() == 0; ++frame) {
         bot.BeforeFrame(game.engine());
         game.StepFrames(1);
     }
-    EXPECT_TRUE(game.Logged("Current Level Won: 1"));
+    EXPECT_FALSE(campaign->beastiaryPopupSlider->IsVisible());
+    EXPECT_EQ(campaign->TongueAttempts(), 1);
+    EXPECT_EQ(bot.ThrowsMade(), 1);
 }
 
 }  // namespace

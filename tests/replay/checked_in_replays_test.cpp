@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -23,6 +24,10 @@ struct CheckedInReplay {
     const char* file;
     const char* state;  // how the game stands at its end, as the summary line says
 };
+
+void PrintTo(const CheckedInReplay& replay, std::ostream* out) {
+    *out << replay.file;
+}
 
 const fs::path kFolder = fs::path(SNAPTONGUE_TEST_DATA) / "replays";
 

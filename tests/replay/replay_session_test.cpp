@@ -97,14 +97,20 @@ TEST_F(ReplaySession, AChangedInputIsCaughtAtTheEnd) {
         << err.str();
 }
 
-TEST_F(ReplaySession, TheSaveTheGameStartedFromTravelsWithIt) {
-    // A player at level 2 who has met every bug: no card, the saved level.
+// A player at level 2 who has met every bug (no cards), as the save file or, with the save
+// damaged, its backup says.
+class ReplayOfASave : public ReplaySession, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReplayOfASave, TheSaveTheGameStartedFromTravelsWithIt) {
+    const bool damaged = GetParam();
     SaveData record;
     record.current_level = 2;
     record.bug_Tutorial.fill(false);
     PosixSaveFileSystem files;
+    SaveStore store((folder / "data").string(), files);
     std::string error;
-    ASSERT_TRUE(SaveStore((folder / "data").string(), files).Write(record, error)) << error;
+    ASSERT_TRUE(damaged ? store.WriteBackup(record, error) : store.Write(record, error)) << error;
+    if (damaged) WriteText(folder / "data" / SaveStore::kFileName, "not a save record");
 
     CommandLine c = Recording(300);
     c.level.reset();
@@ -112,13 +118,20 @@ TEST_F(ReplaySession, TheSaveTheGameStartedFromTravelsWithIt) {
     ASSERT_EQ(Run(c), kExitOk) << err.str();
     const std::string recorded = out.str();
     EXPECT_NE(recorded.find("\"level\":2,"), std::string::npos) << recorded;
-    EXPECT_NE(ReadText(folder / "game.replay").find("\ndata-file gamesave.sav "),
-              std::string::npos);
+    const std::string replay = ReadText(folder / "game.replay");
+    EXPECT_NE(replay.find("\ndata-file gamesave.sav "), std::string::npos);
+    // The backup plays a part only when the save is damaged.
+    EXPECT_EQ(replay.find("\ndata-file gamesave.sav.bak ") != std::string::npos, damaged);
 
     fs::remove_all(folder / "data");  // the replay needs nothing but itself
     ASSERT_EQ(Run(Replaying()), kExitOk) << err.str();
     EXPECT_EQ(out.str(), recorded);
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveOrBackup, ReplayOfASave, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "DamagedSaveAndItsBackup" : "GoodSave";
+                         });
 
 TEST_F(ReplaySession, AReplayCutShortIsNotJudged) {
     ASSERT_EQ(Run(Recording(100)), kExitOk) << err.str();
