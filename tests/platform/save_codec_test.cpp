@@ -134,7 +134,7 @@ TEST(SaveCodecFixtures, StampKindsByHand) {
     const SaveData utc = MustDecode(ReadFixtureBytes("utc-stamp.sav")).data;
     EXPECT_EQ(utc.lifeResetTimeStamp.Kind(), DateTimeKind::Utc);
     EXPECT_EQ(utc.lifeResetTimeStamp.Ticks(), 639171135309876543);
-    const SaveData unspecified = MustDecode(ReadFixtureBytes("unspecified-stamp.sav")).data;
+    const SaveData unspecified = MustDecode(ReadFixtureBytes("kindless-stamp.sav")).data;
     EXPECT_EQ(unspecified.lifeResetTimeStamp.Kind(), DateTimeKind::Unspecified);
     EXPECT_EQ(unspecified.lifeResetTimeStamp.Ticks(), 639171135309876543);
     const SaveData fresh = MustDecode(ReadFixtureBytes("fresh.sav")).data;

@@ -22,7 +22,7 @@ using testing::ScopedTimeZone;
 
 TEST(SaveJson, WritesTheFixturesTextForNonLocalStamps) {
     ScopedTimeZone zone("Europe/Berlin");
-    for (const char* stem : {"fresh", "utc-stamp", "unspecified-stamp", "negative-values"}) {
+    for (const char* stem : {"fresh", "utc-stamp", "kindless-stamp", "negative-values"}) {
         const std::string text = ReadFixtureText(std::string(stem) + ".json");
         SaveData data;
         SaveJsonError error;

@@ -96,7 +96,7 @@ inline bool SameRecord(const SaveData& a, const SaveData& b) {
 // The fixtures that decode to the record; short-arrays.sav is the one that does not.
 inline const std::vector<std::string>& ValidFixtureStems() {
     static const std::vector<std::string> stems = {
-        "fresh", "progress", "utc-stamp", "unspecified-stamp", "negative-values", "old-library"};
+        "fresh", "progress", "utc-stamp", "kindless-stamp", "negative-values", "old-library"};
     return stems;
 }
 

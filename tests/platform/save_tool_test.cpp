@@ -65,7 +65,7 @@ void WriteText(const std::string& path, const std::string& text) {
 
 TEST(SaveTool, DumpGivesTheFixturesJson) {
     ScopedTimeZone zone("Europe/Berlin");
-    for (const char* stem : {"fresh", "utc-stamp", "unspecified-stamp", "negative-values"}) {
+    for (const char* stem : {"fresh", "utc-stamp", "kindless-stamp", "negative-values"}) {
         const ToolRun r = Tool({"dump", FixturePath(std::string(stem) + ".sav")});
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.out, ReadFixtureText(std::string(stem) + ".json")) << stem;
@@ -120,7 +120,7 @@ TEST(SaveTool, WriteGivesTheFixturesBytes) {
     ScopedTimeZone zone("Europe/Berlin");
     TempDir dir;
     for (const char* stem :
-         {"fresh", "progress", "utc-stamp", "unspecified-stamp", "negative-values"}) {
+         {"fresh", "progress", "utc-stamp", "kindless-stamp", "negative-values"}) {
         const std::string out = dir / (std::string(stem) + ".sav");
         const ToolRun r = Tool({"write", FixturePath(std::string(stem) + ".json"), out});
         ASSERT_EQ(r.code, 0) << r.err;
