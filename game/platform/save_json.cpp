@@ -82,16 +82,9 @@ class JsonReader {
                 error_ = "\"" + key + "\": " + error_;
                 return false;
             }
-            SkipWs();
-            if (Peek() == ',') {
-                ++pos_;
-                continue;
-            }
-            if (Peek() == '}') {
-                ++pos_;
-                break;
-            }
-            return Fail("expected ',' or '}'");
+            bool more = false;
+            if (!NextItem('}', more)) return false;
+            if (!more) break;
         }
         for (int i = 0; i < kSaveMemberCount; ++i) {
             if (!seen[i]) {
@@ -134,6 +127,17 @@ class JsonReader {
                (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r')) {
             ++pos_;
         }
+    }
+
+    // After an item of a list closed by `close`: a ',' (more to come) or the close must follow.
+    bool NextItem(char close, bool& more) {
+        SkipWs();
+        if (Peek() != ',' && Peek() != close) {
+            return Fail(std::string("expected ',' or '") + close + "'");
+        }
+        more = Peek() == ',';
+        ++pos_;
+        return true;
     }
 
     bool Expect(char c, const char* what) {
@@ -365,16 +369,9 @@ class JsonReader {
                     if (!ReadWhole(elements[count], "from -2147483648 to 2147483647")) return false;
                 }
                 ++count;
-                SkipWs();
-                if (Peek() == ',') {
-                    ++pos_;
-                    continue;
-                }
-                if (Peek() == ']') {
-                    ++pos_;
-                    break;
-                }
-                return Fail("expected ',' or ']'");
+                bool more = false;
+                if (!NextItem(']', more)) return false;
+                if (!more) break;
             }
         }
         if (count != elements.size()) {
@@ -428,16 +425,9 @@ class JsonReader {
                     ticks = value;
                 }
             }
-            SkipWs();
-            if (Peek() == ',') {
-                ++pos_;
-                continue;
-            }
-            if (Peek() == '}') {
-                ++pos_;
-                break;
-            }
-            return Fail("expected ',' or '}'");
+            bool more = false;
+            if (!NextItem('}', more)) return false;
+            if (!more) break;
         }
         if (!seen[0]) return FailAt(start, "\"kind\" is missing");
         if (!seen[1]) return FailAt(start, "\"ticks\" is missing");
