@@ -11,7 +11,7 @@ namespace snaptongue::app {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // a file could not be read or written
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitReplayRefused = 3;   // not a replay, or made by another build
+inline constexpr int kExitReplayRefused = 3;   // not a replay, or unreadable
 inline constexpr int kExitReplayDiverged = 4;  // it played, but not to the recorded end
 
 // `out` gets the summary line, `err` the reason a run cannot start or went wrong.

@@ -1,7 +1,6 @@
 // The replays in tests/data/replays play to their recorded end on this build. They were made
-// by tools/rerecord-replays, which records each with the autoplayer; a replay carries the build
-// id of the sources it was made with, so any change to the game's code refuses them until they
-// are recorded again.
+// by tools/rerecord-replays, which records each with the autoplayer. They guard the game's
+// behaviour: record them again only when a change means to alter how these games play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/build_id.h"
 #include "app/replay/replay_file.h"
 #include "app/run_game.h"
 
@@ -39,11 +37,6 @@ TEST_P(CheckedIn, PlaysToItsRecordedEnd) {
     ASSERT_TRUE(in) << file << " is missing: run tools/rerecord-replays";
     const ReplayReadResult read = ReadReplay(std::string(std::istreambuf_iterator<char>(in), {}));
     ASSERT_TRUE(read.replay) << file << ": " << read.error;
-    ASSERT_EQ(read.replay->buildId, BuildId())
-        << file << " was recorded by another build of the game: its code changed since. If the "
-        << "change is meant to change how a game plays (or is in code the replays do not depend "
-        << "on), run tools/rerecord-replays and commit tests/data/replays with the change.";
-
     CommandLine c;
     c.headless = true;
     c.summary = true;

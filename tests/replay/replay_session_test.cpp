@@ -143,15 +143,16 @@ TEST_F(ReplaySession, AReplayCutShortIsNotJudged) {
     EXPECT_NE(out.str().find("\"frames\":60,"), std::string::npos) << out.str();
 }
 
-TEST_F(ReplaySession, ReplaysFromElsewhereAreRefusedWithTheReason) {
+TEST_F(ReplaySession, ReplaysFromAnotherBuildPlayWithAWarningAndBadOnesAreRefused) {
     ASSERT_EQ(Run(Recording(30)), kExitOk) << err.str();
     std::string replay = ReadText(folder / "game.replay");
     const size_t build = replay.find("build ") + 6;
     replay.replace(build, 16, "0000000000000000");
     WriteText(folder / "game.replay", replay);
-    EXPECT_EQ(Run(Replaying()), kExitReplayRefused);
-    EXPECT_NE(err.str().find("was recorded by build 0000000000000000, but this is build " +
-                             std::string(BuildId()) + ". A replay plays back only on the build"),
+    EXPECT_EQ(Run(Replaying()), kExitOk) << err.str();
+    EXPECT_NE(err.str().find("warning: " + (folder / "game.replay").string() +
+                             " was recorded by build 0000000000000000, this is build " +
+                             std::string(BuildId()) + "; it is judged by how it plays"),
               std::string::npos)
         << err.str();
 
