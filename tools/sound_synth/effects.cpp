@@ -454,6 +454,106 @@ const Effect kOtherEffects[] = {
                   .vibratoCents = 40});
          for (int i = 0; i < 4; ++i) AddBell(b, 0.1 * i, 1568 * (1 + 0.25 * i), 0.3, 0.2);
      }},
+    {"transition_start",
+     [](Buffer& b) {  // off to the next biome: a rising whoosh into two bright notes
+         AddNoise(b, 0,
+                  {.length = 0.5,
+                   .gain = 0.45,
+                   .envelope = Soft(0.3, 0.15),
+                   .highPassHz = 300,
+                   .lowPassHz = 600,
+                   .lowPassEndHz = 6000,
+                   .seed = 61});
+         AddTone(b, 0,
+                 {.wave = Wave::Triangle,
+                  .freq = 400,
+                  .freqEnd = 1200,
+                  .length = 0.32,
+                  .gain = 0.25,
+                  .envelope = Soft(0.2, 0.08)});
+         Notes(b, 0.25, Wave::Triangle, {79, 84}, 0.15, 0.4, 0.5, 5);
+         AddBell(b, 0.4, 2093, 0.4, 0.25);
+     }},
+    {"frog_drop",
+     [](Buffer& b) {  // the frog falls in with a whistle and lands with a soft plop
+         AddTone(b, 0,
+                 {.freq = 1800,
+                  .freqEnd = 400,
+                  .length = 0.45,
+                  .gain = 0.5,
+                  .envelope = Soft(0.03, 0.06),
+                  .vibratoHz = 7,
+                  .vibratoCents = 20});
+         AddTone(b, 0.44,
+                 {.freq = 520, .freqEnd = 160, .length = 0.1, .gain = 0.9, .envelope = Pluck(20)});
+         AddNoise(b, 0.44,
+                  {.length = 0.26,
+                   .gain = 0.5,
+                   .envelope = {.attack = 0.005, .decay = 10, .release = 0.08},
+                   .highPassHz = 200,
+                   .lowPassHz = 2500,
+                   .lowPassEndHz = 600,
+                   .seed = 62});
+         AddTone(
+             b, 0.52,
+             {.freq = 420, .freqEnd = 900, .length = 0.07, .gain = 0.35, .envelope = Pluck(30)});
+     }},
+    {"boss_bug",
+     [](Buffer& b) {  // something big is coming: a deep buzz swelling in, two saws beating
+         for (double detune : {0.0, 3.0})
+             AddTone(b, 0,
+                     {.wave = Wave::Saw,
+                      .freq = 70 + detune,
+                      .freqEnd = 78 + 1.7 * detune,
+                      .length = 0.9,
+                      .gain = detune == 0 ? 0.55 : 0.4,
+                      .envelope = Soft(0.6, 0.18),
+                      .vibratoHz = 26,
+                      .vibratoCents = 60,
+                      .tremoloHz = 26,
+                      .tremoloDepth = 0.45});
+         AddNoise(b, 0.1,
+                  {.length = 0.8,
+                   .gain = 0.35,
+                   .envelope = Soft(0.5, 0.2),
+                   .lowPassHz = 250,
+                   .tremoloHz = 13,
+                   .tremoloDepth = 0.6,
+                   .seed = 63});
+     }},
+    {"sign_drop",
+     [](Buffer& b) {  // the sign drops on its ropes: a wooden thunk, a small bounce, a creak
+         auto knock = [&b](double at, double gain) {
+             AddTone(
+                 b, at,
+                 {.freq = 170, .freqEnd = 75, .length = 0.18, .gain = gain, .envelope = Pluck(18)});
+             AddTone(b, at,
+                     {.wave = Wave::Triangle,
+                      .freq = 330,
+                      .length = 0.1,
+                      .gain = gain * 0.3,
+                      .envelope = Pluck(30)});
+             AddNoise(b, at,
+                      {.length = 0.04,
+                       .gain = gain * 0.6,
+                       .envelope = Pluck(70),
+                       .lowPassHz = 1600,
+                       .seed = 64});
+         };
+         knock(0, 1);
+         knock(0.09, 0.45);
+         AddTone(b, 0.2,
+                 {.wave = Wave::Saw,
+                  .freq = 260,
+                  .freqEnd = 205,
+                  .length = 0.28,
+                  .gain = 0.3,
+                  .envelope = Soft(0.04, 0.1),
+                  .vibratoHz = 3,
+                  .vibratoCents = 40,
+                  .tremoloHz = 38,
+                  .tremoloDepth = 0.9});
+     }},
 };
 
 Clip Render(const Effect& effect) {
