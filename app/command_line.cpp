@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "content/scene_table.h"
+
 namespace snaptongue::app {
 
 namespace {
@@ -185,9 +187,12 @@ std::string CheckCombination(const CommandLine& c, const Given& given) {
     if (c.headless && !c.screenshots.empty())
         return "--screenshot-at needs a window (drop --headless)";
     if (std::string error = CheckReplayAndReport(c, given); !error.empty()) return error;
-    // Autoplay ends when the level is decided, a replay with its last frame.
+    // Autoplay in a game ends when it is decided, a replay with its last frame.
     if (c.headless && !c.frames && !c.autoplay && c.replay.empty())
         return "--headless needs --frames N (it would never end)";
+    if (c.headless && !c.frames && c.autoplay && c.replay.empty() && !c.levels &&
+        !content::IsPlayScene(StartingScene(c)))
+        return "--headless --autoplay from the menus needs --frames N (it would never end)";
     return {};
 }
 
@@ -237,8 +242,9 @@ A frog at the bottom of the screen catches bugs with its tongue: press inside th
 aim with the arrow, release to throw.
 
 Options:
-  --scene NAME              start in this scene (default Level_Campaign)
-  --level N                 set the current campaign level before the scene loads
+  --scene NAME              start in this scene (default: the splash, then the title menu;
+                            Level_Campaign when --level is given)
+  --level N                 set the current campaign level (it is saved) and play it
   --seed N                  seed both random streams (default: from the clock)
   --data-dir DIR            keep the save file and preferences in DIR
   --headless                no window and no sound device (needs --frames, --autoplay
@@ -259,6 +265,12 @@ Options:
                             level K times (seeds 1 to K, or from --seed) and write a table
   --help                    show this text
 )";
+}
+
+std::string StartingScene(const CommandLine& options) {
+    if (!options.scene.empty()) return options.scene;
+    if (options.level || options.levels) return "Level_Campaign";
+    return "Load Splash";
 }
 
 }  // namespace snaptongue::app

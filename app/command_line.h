@@ -36,7 +36,7 @@ struct LevelRange {
 };
 
 struct CommandLine {
-    std::string scene = "Level_Campaign";
+    std::string scene;  // empty: see StartingScene
     std::optional<int> level;
     std::optional<uint64_t> seed;
     std::filesystem::path dataDir;
@@ -66,5 +66,9 @@ struct ParseResult {
 ParseResult ParseCommandLine(std::span<const std::string> args);
 
 std::string UsageText();
+
+// The scene given, else "Level_Campaign" when a level (or the report's levels) is, else the
+// game's own first scene, "Load Splash".
+std::string StartingScene(const CommandLine& options);
 
 }  // namespace snaptongue::app

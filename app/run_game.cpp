@@ -79,7 +79,7 @@ int RunGame(const CommandLine& options, std::ostream& out, std::ostream& err) {
         replay = LoadReplay(options.replay, err);
         if (!replay) return kExitReplayRefused;
     }
-    const std::string scene = replay ? replay->scene : options.scene;
+    const std::string scene = replay ? replay->scene : StartingScene(options);
     const engine::SceneTable table = content::BuildSceneTable();
     if (!table.Find(scene)) {
         err << "snaptongue: unknown scene '" << scene << "'; scenes:";

@@ -165,7 +165,9 @@ SessionResult RunSession(const SessionPlan& plan) {
         hashes.open(plan.hashStream);
         if (!hashes) result.error = "cannot write the hash stream " + plan.hashStream.string();
     }
-    const bool stopWhenDecided = plan.autoplay && engine.IsHeadless();
+    // Started in a game, a headless bot ends with it; started on the menus it plays on.
+    const bool stopWhenDecided =
+        plan.autoplay && engine.IsHeadless() && content::IsPlayScene(plan.scene);
     const engine::Vec2 screen = engine.ScreenSize();
     bool resizeReported = false;
 

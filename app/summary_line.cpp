@@ -17,7 +17,10 @@ std::string SummaryLine(const PlaySummary& play, int64_t frames, double seconds)
            ",\"throws\":" + std::to_string(play.throws) +
            ",\"allowance\":" + std::to_string(play.allowance) +
            ",\"state\":" + JsonQuoted(play.state) + ",\"stars\":" + std::to_string(play.stars) +
-           ",\"hash\":\"" + HashHex(play.hash) + "\"}";
+           ",\"lives\":" + std::to_string(play.lives) +
+           ",\"current_level\":" + std::to_string(play.currentLevel) +
+           ",\"star_bank\":" + std::to_string(play.starBank) + ",\"hash\":\"" + HashHex(play.hash) +
+           "\"}";
 }
 
 std::string HashHex(uint64_t hash) {

@@ -6,9 +6,10 @@
 #include "content/aiming_aid.h"
 #include "content/authoring.h"
 #include "content/bug_prefabs.h"
-#include "content/kill_effects.h"
 #include "content/bug_templates.h"
+#include "content/kill_effects.h"
 #include "content/popups.h"
+#include "content/scenery.h"
 #include "content/sound_effects.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
@@ -57,8 +58,6 @@ constexpr float kTongueWidth = 0.4f;
 constexpr engine::Vec2 kAimBoxLowLeft{1.0f, 1.6f};
 constexpr float kAimBoxRight = 17.0f;
 constexpr float kAimBoxTop = 5.2f;
-constexpr engine::Vec2 kCloudsStart{10, 7.4f};
-constexpr float kCloudMass = 1.4f;  // the start's one push then drifts them at 0.3 units/s
 
 constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
 
@@ -68,29 +67,10 @@ void BuildServices(engine::Scene& scene, PlayField& f) {
     BuildMusicPlayer(scene);
     scene.CreateEntity("Analytics").AddComponent<Analytics>();
     f.leaderboards = &scene.CreateEntity("LeaderBoardManager").AddComponent<LeaderBoardManager>();
-    engine::Entity& camera = scene.CreateEntity("Main Camera");
-    camera.transform().SetPosition(kFieldCentre);
-    f.view = &camera.AddComponent<engine::Camera>();
-    f.view->backgroundColor = {0.12f, 0.2f, 0.12f, 1};
-    f.camera = &camera.AddComponent<CameraController>();
+    f.view = &BuildFieldCamera(scene);
+    f.camera = &f.view->entity().AddComponent<CameraController>();
     f.stats = &scene.CreateEntity("BugStats").AddComponent<BugStats>();
     f.sounds = &BuildSoundEffects(scene);
-}
-
-BackgroundController& BuildScenery(engine::Scene& scene) {
-    engine::Entity& background = scene.CreateEntity("Background");
-    auto& picture = background.AddComponent<engine::SpriteRenderer>();
-    picture.sortingLayer = kLayerBackground;
-    engine::Entity& clouds = scene.CreateEntity("Clouds");
-    clouds.transform().SetPosition(kCloudsStart);
-    clouds.AddComponent<engine::SpriteRenderer>().sortingLayer = kLayerClouds;
-    auto& body = clouds.AddComponent<engine::RigidBody>(engine::BodyType::Dynamic);
-    body.SetMass(kCloudMass);
-    auto& controller =
-        scene.CreateEntity("BackgroundController").AddComponent<BackgroundController>();
-    controller.backgroundImage = &picture;
-    controller.clouds_rB2D = &body;
-    return controller;
 }
 
 // The night overlay the lighting bug switches; clear until then.
@@ -229,6 +209,7 @@ PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout) {
     f.bestiary = &BuildBestiary(scene);
     f.achievements = &BuildAchievementPanel(scene, f.save, f.levels, f.sounds);
     f.bossBanner = &BuildBossBanner(scene, f.camera, f.sounds);
+    BuildQuitDialog(scene, f.levels);
     return f;
 }
 

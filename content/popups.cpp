@@ -1,11 +1,10 @@
 #include "content/popups.h"
 
-#include <array>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "content/authoring.h"
+#include "content/bestiary_cards.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/uikit/canvas.h"
@@ -38,34 +37,6 @@ constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
 constexpr engine::Color kAwardInk{0.11f, 0.31f, 0.54f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.45f};
 
-// One card of the bestiary strip, in card order: the kind, its name, and how to catch it.
-struct Card {
-    std::string_view name;
-    std::string_view image;
-    std::string_view hint;
-};
-constexpr std::array<Card, 20> kCards = {{
-    {"Fly", "bug_regular_1", "One snap and it's lunch."},
-    {"Hangry Fly", "bug_hangry_1", "Eat it for a faster tongue!"},
-    {"Horsefly", "bug_horsefly_1", "Dawdles, then bolts: snap while it's slow."},
-    {"Mosquito", "bug_mosquito_1", "Small, quick and tasty."},
-    {"Lighting Bug", "bug_lighting_lit_1", "Touch it to light up the night."},
-    {"Stinkbug", "bug_stinkbug_1", "Three snaps. Each one makes it faster and smellier!"},
-    {"Dragonfly", "bug_dragonfly_1", "Wait until the fire stops, then strike."},
-    {"Gnat", "bug_gnat_1", "Tiny! Aim true."},
-    {"Bee", "bug_bee_1", "Each sting swells your tongue. Ten to eat it."},
-    {"Freeze Fly", "bug_freeze_1", "Two snaps and every bug slows to a crawl."},
-    {"Gold Fly", "bug_gold_1", "Catch it for every power at once!"},
-    {"Deerfly", "bug_deerfly_1", "Dashes across: lead your shot."},
-    {"Ladybug", "bug_ladybug_1", "Tough shell: it takes two snaps."},
-    {"Death's-Head Moth", "bug_deathshead_1", "Every hit calls in more moths."},
-    {"Rhino Beetle", "bug_rhinobeetle_1", "Dodge its beetles and hit it three times."},
-    {"Cicada", "bug_cicada_1", "Hit it again quickly, before it molts back."},
-    {"Queen Bee", "bug_queenbee_1", "Her drones guard her. Thin them out!"},
-    {"Clown Moth", "bug_clownmoth_1", "Flutters, then dives. Catch the dive."},
-    {"Tarvel Moth", "bug_tarvelmoth_1", "Dives twice before it climbs."},
-    {"Imperial Moth", "bug_imperialmoth_1", "Swoops toward the middle."},
-}};
 // Wider than any screen, so only the card in the middle is in view.
 constexpr float kCardSpacing = 2000;
 
@@ -263,34 +234,64 @@ void BuildMenuAndReplay(engine::Scene& scene, engine::Entity& panel,
 
 }  // namespace
 
+namespace {
+
+// The stars just won, and above them the level's saved best when `best` is set.
+StarScoreDisplayer& BuildStarRows(engine::Scene& scene, engine::Entity& e,
+                                  engine::Ref<AccessSaveData> save, bool best) {
+    auto& stars = e.AddComponent<StarScoreDisplayer>();
+    stars.accessSaveData = save;
+    stars.emptyStar = authoring::ImageSprite(scene, "star_empty");
+    stars.fullStar = authoring::ImageSprite(scene, "star_full");
+    if (best) {
+        authoring::UiLabel(scene, "BestLabel", e, {{0.5f, 0.5f}, {-205, 150}, {160, 70}}, "Best",
+                           {40, kInk});
+    }
+    engine::Ref<engine::UIImage>* bestRow[] = {&stars.highScoreStar1, &stars.highScoreStar2,
+                                               &stars.highScoreStar3};
+    engine::Ref<engine::UIImage>* result[] = {&stars.newScoreStar1, &stars.newScoreStar2,
+                                              &stars.newScoreStar3};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        if (best) {
+            *bestRow[i] = &authoring::UiPicture(scene, "BestStar" + n, e,
+                                                {{0.5f, 0.5f}, {-70.0f + 80 * i, 150}, {72, 72}},
+                                                "star_empty");
+        }
+        *result[i] = &authoring::UiPicture(
+            scene, "NewStar" + n, e,
+            {{0.5f, 0.5f}, {-200.0f + 200 * i, i == 1 ? 10.0f : -10.0f}, {180, 180}}, "star_empty");
+    }
+    return stars;
+}
+
+}  // namespace
+
 LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
                                            engine::Ref<LevelLifeController> gate,
                                            engine::Ref<LevelManager> levels) {
     const PanelFrame frame = BuildPanelFrame(scene, 110);
     engine::Entity& e = frame.panel;
-    auto& stars = e.AddComponent<StarScoreDisplayer>();
-    stars.accessSaveData = save;
-    stars.emptyStar = authoring::ImageSprite(scene, "star_empty");
-    stars.fullStar = authoring::ImageSprite(scene, "star_full");
-    authoring::UiLabel(scene, "BestLabel", e, {{0.5f, 0.5f}, {-205, 150}, {160, 70}}, "Best",
-                       {40, kInk});
-    engine::Ref<engine::UIImage>* best[] = {&stars.highScoreStar1, &stars.highScoreStar2,
-                                            &stars.highScoreStar3};
-    engine::Ref<engine::UIImage>* result[] = {&stars.newScoreStar1, &stars.newScoreStar2,
-                                              &stars.newScoreStar3};
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        *best[i] =
-            &authoring::UiPicture(scene, "BestStar" + n, e,
-                                  {{0.5f, 0.5f}, {-70.0f + 80 * i, 150}, {72, 72}}, "star_empty");
-        *result[i] = &authoring::UiPicture(
-            scene, "NewStar" + n, e,
-            {{0.5f, 0.5f}, {-200.0f + 200 * i, i == 1 ? 10.0f : -10.0f}, {180, 180}}, "star_empty");
-    }
+    StarScoreDisplayer& stars = BuildStarRows(scene, e, save, true);
     BuildMenuAndReplay(scene, e, gate, levels, -300, 0);
     stars.nextLevel =
         &authoring::UiButton(scene, "NextButton", e, {{0.5f, 0.5f}, {300, -250}, {260, 120}},
                              "Next", PressOption(gate, "next"));
+    return {frame.canvas, stars};
+}
+
+LevelCompletePanel BuildTutorialResultPanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
+                                            engine::Ref<LevelLifeController> gate,
+                                            engine::Ref<LevelManager> levels,
+                                            const char* nextOption) {
+    const PanelFrame frame = BuildPanelFrame(scene, 96);
+    engine::Entity& e = frame.panel;
+    StarScoreDisplayer& stars = BuildStarRows(scene, e, save, false);
+    authoring::UiButton(scene, "MenuButton", e, {{0.5f, 0.5f}, {-170, -250}, {260, 120}}, "Menu",
+                        Call(levels, &LevelManager::LevelSelectCanvas_Load));
+    stars.nextLevel =
+        &authoring::UiButton(scene, "NextButton", e, {{0.5f, 0.5f}, {170, -250}, {260, 120}},
+                             "Next", PressOption(gate, nextOption));
     return {frame.canvas, stars};
 }
 

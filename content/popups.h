@@ -23,6 +23,7 @@ class NotificationPopup;
 class Popup_Beastiary;
 class Popup_BossFight;
 class Popup_LoadImage;
+class QuitPlayController;
 class StarScoreDisplayer;
 class WaveScoreDisplayer;
 }  // namespace snaptongue
@@ -36,10 +37,12 @@ namespace snaptongue::content {
 enum CanvasOrder : int {
     kCanvasHud = 0,
     kCanvasLevelComplete = 10,
+    kCanvasTutorialStart = 12,
     kCanvasBossBanner = 15,
     kCanvasBestiary = 20,
     kCanvasAchievement = 25,
     kCanvasNotification = 30,
+    kCanvasQuit = 35,
     kCanvasLoading = 40,
 };
 
@@ -48,6 +51,9 @@ NotificationPopup& BuildNotificationPopup(engine::Scene& scene);
 engine::UIButton& BuildMusicButton(engine::Scene& scene, engine::Entity& parent,
                                    const authoring::Place& place);
 Popup_LoadImage& BuildLoadingPopup(engine::Scene& scene);
+// The back key's dialog: "Yes" quits, "No" goes on; given a level manager, a "Menu" button
+// between them goes back to the level select (in play).
+QuitPlayController& BuildQuitDialog(engine::Scene& scene, engine::Ref<LevelManager> menuLevels);
 Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraController> camera,
                                  engine::Ref<AudioSoundFX> sounds);
 Popup_Beastiary& BuildBestiary(engine::Scene& scene);
@@ -63,6 +69,12 @@ struct LevelCompletePanel {
 LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
                                            engine::Ref<LevelLifeController> gate,
                                            engine::Ref<LevelManager> levels);
+
+// A tutorial's: the stars won, the level select, and `nextOption` of the gate to go on.
+LevelCompletePanel BuildTutorialResultPanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
+                                            engine::Ref<LevelLifeController> gate,
+                                            engine::Ref<LevelManager> levels,
+                                            const char* nextOption);
 
 // The timer mode's: the best result and the one just played; the level select and replay.
 struct TimerResultPanel {

@@ -1,6 +1,8 @@
 #pragma once
 // The one table of the game's scenes: name -> authoring function.
 
+#include <string_view>
+
 #include "engine/core/scene_table.h"
 
 namespace engine {
@@ -10,10 +12,23 @@ class Scene;
 namespace snaptongue::content {
 
 engine::SceneTable BuildSceneTable();
+// The scenes a game is played in (the campaign, the timer mode, the tutorials, the zoo), as
+// against the menus and cut scenes around them.
+bool IsPlayScene(std::string_view name);
 
-// The authoring functions, one per scene file.
+// The authoring functions, one file each (the level-select pages and the biome transitions
+// share theirs).
+void BuildLoadSplash(engine::Scene& scene);
+void BuildStart(engine::Scene& scene);
+void BuildTrophy(engine::Scene& scene);
+void BuildLevelSelectPage(engine::Scene& scene, int biome);
 void BuildLevelCampaign(engine::Scene& scene);
+void BuildCampaignTutorial(engine::Scene& scene);
 void BuildLevelHangry(engine::Scene& scene);
+void BuildHangryThrowTutorial(engine::Scene& scene);
+void BuildHangryTapTutorial(engine::Scene& scene);
+void BuildBiomeTransition(engine::Scene& scene, int finishedBiome);
+void BuildEndOfGame(engine::Scene& scene);
 // A developer scene with one of every bug kind.
 void BuildBugZoo(engine::Scene& scene);
 

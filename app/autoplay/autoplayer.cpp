@@ -3,17 +3,21 @@
 #include <array>
 #include <string_view>
 
+#include "app/autoplay/menu_walker.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 
 namespace snaptongue::app {
 namespace {
 
-// The buttons that close a popup: the bestiary card, the message popup, the achievement.
-constexpr std::array<std::string_view, 2> kPopupButtons = {"OK", "Collect"};
-constexpr std::string_view kNextButton = "Next";
+// The buttons that close a popup: the bestiary card, the message popup, the achievement, the
+// tutorial's start.
+constexpr std::array<std::string_view, 3> kPopupButtons = {"OK", "Collect", "Start"};
+// On the result panel: on after a win, again after a loss (the next level stays shut).
+constexpr std::array<std::string_view, 2> kResultButtons = {"Next", "Replay"};
 // A person looks at the result a moment before going on.
 constexpr float kSecondsBeforeNext = 1.5f;
+constexpr float kSecondsOnAMenu = 0.8f;
 
 }  // namespace
 
@@ -30,7 +34,12 @@ void Autoplayer::BeforeFrame(engine::Engine& engine) {
         return;
     }
     if (popupButton_) return;  // a popup still slides in
-    if (view.decided || !view.playable || !view.tongue.atRest) return;
+    if (!view.playable) {
+        if (const std::optional<engine::Vec2> button = MenuButtonToPress(engine.scene(), view))
+            PressOnMenu(engine, *button);
+        return;
+    }
+    if (view.decided || !view.tongue.atRest) return;
     if (const std::optional<engine::Vec2> touch = planner_.Plan(view, waited_)) {
         Press(engine, *touch);
         ++throws_;
@@ -57,11 +66,26 @@ std::optional<engine::Vec2> Autoplayer::ButtonToPress(const FieldView& view) {
         return std::nullopt;
     }
     decidedFor_ += view.frameTime;
-    const auto next = view.buttons.find(std::string(kNextButton));
-    if (nextPressed_ || decidedFor_ < kSecondsBeforeNext || next == view.buttons.end())
-        return std::nullopt;
-    nextPressed_ = true;
-    return next->second;
+    if (nextPressed_ || decidedFor_ < kSecondsBeforeNext) return std::nullopt;
+    for (std::string_view label : kResultButtons) {
+        if (const auto it = view.buttons.find(std::string(label)); it != view.buttons.end()) {
+            nextPressed_ = true;
+            return it->second;
+        }
+    }
+    return std::nullopt;
+}
+
+void Autoplayer::PressOnMenu(engine::Engine& engine, engine::Vec2 at) {
+    // A person looks at a screen a moment before pressing, and presses once per screen shown.
+    const double shownSince = engine.time().sceneStart;
+    if (shownSince != menuShownSince_) {
+        menuShownSince_ = shownSince;
+        menuPressed_ = false;
+    }
+    if (menuPressed_ || engine.time().SinceSceneStart() < kSecondsOnAMenu) return;
+    menuPressed_ = true;
+    Press(engine, at);
 }
 
 void Autoplayer::Press(engine::Engine& engine, engine::Vec2 at) {

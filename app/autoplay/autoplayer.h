@@ -1,9 +1,10 @@
 #pragma once
 // The autoplayer plays as a person does: between frames it looks at the field (FieldWatcher)
 // and queues pointer events for the next frame, nothing else. It presses the button an open
-// popup waits for ("OK", "Collect"), and otherwise, with the tongue at rest, presses where the
-// shot planner says and releases on the next frame. Once a level is decided it presses "Next"
-// after a pause, so a window shows it playing on.
+// popup waits for ("OK", "Collect", a tutorial's "Start"), and otherwise, with the tongue at
+// rest, presses where the shot planner says and releases on the next frame. Once a level is
+// decided it presses "Next" (or "Replay" after a loss) after a pause, so a window shows it
+// playing on; on the menus it goes to the level it has to play (MenuButtonToPress).
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,8 @@ class Autoplayer {
     std::optional<engine::Vec2> ButtonToPress(const FieldView& view);
     // Presses `at` for the next frame and releases it on the one after.
     void Press(engine::Engine& engine, engine::Vec2 at);
+    // The same on a menu, once a screen has been seen a moment.
+    void PressOnMenu(engine::Engine& engine, engine::Vec2 at);
 
     ShotPlanner planner_;
     FieldWatcher watcher_;
@@ -41,6 +44,8 @@ class Autoplayer {
     std::optional<engine::Vec2> popupButton_;  // where it was a frame ago
     float decidedFor_ = 0;
     bool nextPressed_ = false;
+    double menuShownSince_ = -1;  // the menu screen in view, by when it was shown
+    bool menuPressed_ = false;
     int throws_ = 0;
     bool decided_ = false;
 };

@@ -33,7 +33,7 @@ SessionPlan PlanFor(const CommandLine& options, int level, uint64_t seed) {
     plan.config.height = options.size.height;
     plan.config.seed = seed;
     plan.config.logToStderr = false;
-    plan.scene = options.scene;
+    plan.scene = StartingScene(options);
     plan.level = level;
     plan.autoplay = true;
     return plan;

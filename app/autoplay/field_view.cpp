@@ -21,6 +21,7 @@
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_campaign.h"
 #include "game/play/game_manager_hangry.h"
+#include "game/play/game_manager_tutorial.h"
 #include "game/progress/access_save_data.h"
 
 namespace snaptongue::app {
@@ -130,6 +131,7 @@ void FieldWatcher::FindParts(engine::Scene& scene) {
     parts_.game = scene.FindObjectOfType<GameManager>();
     parts_.campaign = scene.FindObjectOfType<GameManager_Campaign>();
     parts_.timerMode = scene.FindObjectOfType<GameManager_Hangry>();
+    parts_.tutorial = scene.FindObjectOfType<GameManager_Tutorial>();
     parts_.save = scene.FindObjectOfType<AccessSaveData>();
 }
 
@@ -148,6 +150,8 @@ FieldView FieldWatcher::Look(engine::Scene& scene) {
         view.againstTheClock = true;
         view.decided = timerMode->State() != GameManager_Hangry::PlayState::playing;
     }
+    if (const auto* tutorial = parts_.tutorial.get())
+        view.decided = tutorial->State() == GameManager_Tutorial::PlayState::won;
     const Tongue* tongue = parts_.tongue.get();
     const engine::Camera* camera = parts_.camera.get();
     if (!tongue || !camera) return view;

@@ -24,6 +24,7 @@ class AccessSaveData;
 class GameManager;
 class GameManager_Campaign;
 class GameManager_Hangry;
+class GameManager_Tutorial;
 class PowerUpController;
 class Tongue;
 }  // namespace snaptongue
@@ -106,6 +107,7 @@ class FieldWatcher {
         engine::Ref<GameManager> game;
         engine::Ref<GameManager_Campaign> campaign;
         engine::Ref<GameManager_Hangry> timerMode;
+        engine::Ref<GameManager_Tutorial> tutorial;
         engine::Ref<AccessSaveData> save;
     };
     void FindParts(engine::Scene& scene);

@@ -88,6 +88,13 @@ class LineReader {
         if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
         return value;
     }
+    // The rest of the line after one space (a scene name may hold spaces).
+    std::optional<std::string_view> Rest() {
+        if (rest_.size() < 2 || rest_[0] != ' ') return std::nullopt;
+        const std::string_view rest = rest_.substr(1);
+        rest_ = {};
+        return rest;
+    }
     bool AtEnd() const { return rest_.find_first_not_of(' ') == std::string_view::npos; }
 
   private:
@@ -139,7 +146,7 @@ bool ParseHeader(std::string_view name, LineReader& line, Replay& replay) {
         return seed.has_value();
     }
     if (name == "scene") {
-        const auto scene = line.Word();
+        const auto scene = line.Rest();
         if (scene) replay.scene = std::string(*scene);
         return scene.has_value();
     }

@@ -33,9 +33,9 @@ void InputRecorder::AfterFrame(int64_t frame, const engine::Input& input) {
     };
     // Only the frame's last position counts, and a release that comes with a press in one
     // frame came first (the input spreads a press and its release over two frames).
-    if (input.PointerReleased()) add(ReplayEvent::Kind::Up);
-    if (input.PointerPressed()) add(ReplayEvent::Kind::Down);
-    if (!input.PointerReleased() && !input.PointerPressed() &&
+    if (input.AnyPointerReleased()) add(ReplayEvent::Kind::Up);
+    if (input.AnyPointerPressed()) add(ReplayEvent::Kind::Down);
+    if (!input.AnyPointerReleased() && !input.AnyPointerPressed() &&
         !(input.PointerPosition() == position_))
         add(ReplayEvent::Kind::Move);
     position_ = input.PointerPosition();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -51,6 +52,7 @@ class Engine {
     // Asks for a scene change at the end of this frame. Asking again in the same frame is
     // harmless; the last name asked for wins. Unknown names are logged and ignored.
     void LoadScene(std::string name);
+    bool HasScene(std::string_view name) const { return scenes_.Find(name) != nullptr; }
     Scene& scene() { return *scene_; }
     const std::string& ActiveSceneName() const;
     // Every LoadScene request so far, in order (for tests).

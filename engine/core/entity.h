@@ -72,6 +72,12 @@ class Entity final : public Tracked {
             if (T* t = child->GetComponentInChildren<T>()) return t;
         return nullptr;
     }
+    // The first direct child of that name, or null.
+    Entity* FindChild(std::string_view childName) const {
+        for (Entity* child : transform_.Children())
+            if (child->name == childName) return child;
+        return nullptr;
+    }
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
 
   private:

@@ -9,6 +9,8 @@ bool Input::KeyPressed(Key key) const {
 }
 
 void Input::BeginFrame() {
+    // A press claimed by the UI stays the UI's up to the frame of its release.
+    if (!held_) onUi_ = false;
     pressed_ = false;
     released_ = false;
     keys_.clear();

@@ -30,10 +30,19 @@ struct InputEvent {
 
 class Input {
   public:
-    bool PointerPressed() const { return pressed_; }    // went down this frame
-    bool PointerHeld() const { return held_; }          // down now
-    bool PointerReleased() const { return released_; }  // went up this frame
+    // The pointer as the world sees it. A press that lands on a UI element taking clicks (a
+    // button, a popup's dimmer) belongs to the UI: from its press to its release these read
+    // false, so pressing "OK" never also throws the tongue.
+    bool PointerPressed() const { return pressed_ && !onUi_; }    // went down this frame
+    bool PointerHeld() const { return held_ && !onUi_; }          // down now
+    bool PointerReleased() const { return released_ && !onUi_; }  // went up this frame
     Vec2 PointerPosition() const { return position_; }
+    bool PointerOnUi() const { return onUi_; }
+    // Every press and release, the UI's too (for the UI itself and for recording input).
+    bool AnyPointerPressed() const { return pressed_; }
+    bool AnyPointerReleased() const { return released_; }
+    // The UI takes the press of this frame, up to its release.
+    void ClaimPressForUi() { onUi_ = true; }
 
     bool BackPressed() const { return KeyPressed(Key::Back); }  // Escape, or Android's back
     bool KeyPressed(Key key) const;
@@ -53,6 +62,7 @@ class Input {
     bool pressed_ = false;
     bool held_ = false;
     bool released_ = false;
+    bool onUi_ = false;
     Vec2 position_;
     std::vector<Key> keys_;
     std::string text_;

@@ -50,9 +50,12 @@ Component* UiSystem::TopmostTargetAt(Scene& scene, Vec2 point) {
 }
 
 void UiSystem::ProcessInput(Scene& scene, Input& input) {
-    if (input.PointerPressed())
-        pressedOn_ = HandlerOf(TopmostTargetAt(scene, input.PointerPosition()));
-    if (input.PointerReleased()) {
+    if (input.AnyPointerPressed()) {
+        Component* target = TopmostTargetAt(scene, input.PointerPosition());
+        pressedOn_ = HandlerOf(target);
+        if (target) input.ClaimPressForUi();
+    }
+    if (input.AnyPointerReleased()) {
         Component* handler = HandlerOf(TopmostTargetAt(scene, input.PointerPosition()));
         const bool clicked = handler && handler == pressedOn_.get();
         pressedOn_.reset();

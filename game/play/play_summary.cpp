@@ -11,7 +11,9 @@
 #include "game/play/bug_stats.h"
 #include "game/play/game_manager_campaign.h"
 #include "game/play/game_manager_hangry.h"
+#include "game/play/game_manager_tutorial.h"
 #include "game/play/timer.h"
+#include "game/progress/access_save_data.h"
 
 namespace snaptongue {
 namespace {
@@ -62,6 +64,18 @@ const char* StateName(GameManager_Hangry::PlayState state) {
             return "won";
         case GameManager_Hangry::PlayState::lost:
             return "lost";
+    }
+    return "none";
+}
+
+const char* StateName(GameManager_Tutorial::PlayState state) {
+    switch (state) {
+        case GameManager_Tutorial::PlayState::waiting:
+            return "waiting";
+        case GameManager_Tutorial::PlayState::playing:
+            return "playing";
+        case GameManager_Tutorial::PlayState::won:
+            return "won";
     }
     return "none";
 }
@@ -118,6 +132,16 @@ PlaySummary SummarizePlay(engine::Scene& scene) {
     if (const auto* hangry = scene.FindObjectOfType<GameManager_Hangry>(true)) {
         summary.state = StateName(hangry->State());
     }
+    if (const auto* tutorial = scene.FindObjectOfType<GameManager_Tutorial>(true)) {
+        summary.throws = tutorial->TongueAttempts();
+        summary.allowance = tutorial->Allowance();
+        summary.state = StateName(tutorial->State());
+        summary.stars = tutorial->StarsWon();
+    }
+    const SaveData& saved = AccessSaveData::SharedCopy();
+    summary.lives = saved.life_count_regular;
+    summary.currentLevel = saved.current_level;
+    summary.starBank = saved.starBank;
 
     StateHash hash;
     for (int value : {summary.level, summary.spawned, summary.alive, summary.killed, summary.throws,

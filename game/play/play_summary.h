@@ -21,10 +21,14 @@ struct PlaySummary {
     int killed = 0;
     int throws = 0;
     int allowance = 0;
-    // "spawning", "playing", "won", "lost"; "none" in a scene without a campaign or timer-mode
-    // controller.
+    // "spawning", "playing", "won", "lost" ("waiting" in a tutorial before its start button);
+    // "none" in a scene without a play controller.
     std::string state = "none";
     int stars = 0;
+    // Progress as saved (none of it goes into the hash: it is the record, not the game).
+    int lives = 0;
+    int currentLevel = 0;
+    int starBank = 0;
     uint64_t hash = 0;
 };
 

@@ -104,6 +104,8 @@ class AccessSaveData : public engine::Component {
     // What went wrong with the save file, once, for a message to the player; empty if nothing.
     // A service with a message popup shows it when its scene starts.
     static std::string TakeSaveProblem();
+    // The wall clock as UTC ticks: what the life clock is reckoned against.
+    int64_t Now() const;
     // The shared copy as it stands (tests and tools).
     static const SaveData& SharedCopy() { return shared_.localSaveData; }
     // Forgets the shared copy, as a new process would start.
@@ -119,7 +121,6 @@ class AccessSaveData : public engine::Component {
 
     void StartLifeRefreshTimer();
     void ApplyLivesGained();
-    int64_t Now() const;
 
     SaveData NewRecord();
     void CreateFile();

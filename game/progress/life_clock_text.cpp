@@ -34,4 +34,19 @@ std::string FormatTimeSpan(int64_t ticks) {
     return text;
 }
 
+std::string FormatLifeCountdown(int64_t ticks) {
+    const int64_t seconds = ticks / DateTime::kTicksPerSecond;
+    const int64_t hours = seconds / 3600 % 24;
+    const int64_t minutes = seconds / 60 % 60;
+    char buffer[32];
+    if (hours == 0) {
+        std::snprintf(buffer, sizeof buffer, "%lld:%02lld", static_cast<long long>(minutes),
+                      static_cast<long long>(seconds % 60));
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%lld:%lld", static_cast<long long>(hours),
+                      static_cast<long long>(minutes));
+    }
+    return buffer;
+}
+
 }  // namespace snaptongue

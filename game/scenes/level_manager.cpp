@@ -9,6 +9,12 @@
 namespace snaptongue {
 
 void LevelManager::LoadLevel(const std::string& name) {
+    // A name the game does not know would leave the spinner up and the screen behind it dead.
+    if (!engine().HasScene(name)) {
+        log().Error("Scene not found: " + name + "; staying in " + CurrentLevelName());
+        if (popup_LoadImage) popup_LoadImage->RemovePopup();
+        return;
+    }
     if (popup_LoadImage) popup_LoadImage->ActivateCanvas();
     // The persistent player is found whichever scene it came from.
     musicPlayer = FindObjectOfType<MusicPlayer>();

@@ -1,6 +1,7 @@
 #pragma once
 // The one way the game moves between scenes: LoadLevel shows the loading image, fades the
-// music in for every scene that is no play scene, logs and asks the engine for the scene.
+// music in for every scene that is no play scene, logs and asks the engine for the scene. A
+// scene the game does not have is logged and the player stays where they are.
 
 #include <string>
 

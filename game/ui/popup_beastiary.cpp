@@ -15,13 +15,17 @@ namespace snaptongue {
 namespace {
 
 // The cards in strip order; the card number is the place plus one.
-constexpr std::array<std::string_view, 20> kCardKeys = {
+constexpr std::array<std::string_view, Popup_Beastiary::kCards> kCardKeys = {
     "regular", "hangry", "horsefly", "mosquito",  "lightingbug", "stinkbug",     "dragonfly",
     "gnat",    "bee",    "freeze",   "gold",      "deerfly",     "ladybug",      "DH",
     "rhino",   "cicada", "queenbee", "clownmoth", "tarvelmoth",  "imperialmoth",
 };
 
 }  // namespace
+
+std::string_view Popup_Beastiary::CardKey(int card) {
+    return card >= 1 && card <= kCards ? kCardKeys[card - 1] : std::string_view();
+}
 
 int Popup_Beastiary::CardNumber(std::string_view key) {
     for (size_t i = 0; i < kCardKeys.size(); ++i)

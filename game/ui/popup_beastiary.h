@@ -33,6 +33,9 @@ class Popup_Beastiary : public engine::Component {
 
     // The 1-based card of a bestiary key; 0 for any other text (keys are case-sensitive).
     static int CardNumber(std::string_view key);
+    static constexpr int kCards = 20;
+    // The key of a 1-based card number; empty outside 1 to 20.
+    static std::string_view CardKey(int card);
 
     float CanvasDistance() const { return canvasDistance; }
     float Position() const { return position; }

@@ -13,10 +13,12 @@ ParseResult Parse(std::vector<std::string> args) {
     return ParseCommandLine(args);
 }
 
-TEST(CommandLine, NothingGivenPlaysTheCampaignInAWindow) {
+TEST(CommandLine, NothingGivenOpensOnTheSplashInAWindow) {
     const ParseResult r = Parse({});
     ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.options.scene, "Level_Campaign");
+    EXPECT_EQ(StartingScene(r.options), "Load Splash");
+    EXPECT_EQ(StartingScene(Parse({"--level", "7"}).options), "Level_Campaign");
+    EXPECT_EQ(StartingScene(Parse({"--level", "7", "--scene", "Start"}).options), "Start");
     EXPECT_FALSE(r.options.headless);
     EXPECT_FALSE(r.options.level || r.options.seed || r.options.frames);
     EXPECT_EQ(r.options.size, (WindowSize{1280, 720}));
@@ -106,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--fullscreen needs a window (drop --headless)"},
         BadLine{{"--headless", "--frames", "5", "--screenshot-at", "1:a.png"},
                 "--screenshot-at needs a window (drop --headless)"},
-        BadLine{{"--headless"}, "--headless needs --frames N (it would never end)"}),
+        BadLine{{"--headless"}, "--headless needs --frames N (it would never end)"},
+        BadLine{{"--headless", "--autoplay", "--scene", "Start"},
+                "--headless --autoplay from the menus needs --frames N (it would never end)"}),
     [](const ::testing::TestParamInfo<BadLine>& info) {
         return "Line" + std::to_string(info.index);
     });

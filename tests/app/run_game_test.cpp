@@ -35,6 +35,7 @@ class RunGameTest : public ::testing::Test {
     }
     CommandLine Headless(int64_t frames) const {
         CommandLine c;
+        c.scene = "Level_Campaign";
         c.headless = true;
         c.frames = frames;
         c.summary = true;
@@ -57,7 +58,9 @@ TEST_F(RunGameTest, TheSummaryLineDescribesTheLevelWhileBugsArrive) {
         line.rfind("{\"scene\":\"Level_Campaign\",\"level\":3,\"frames\":6,\"seconds\":0.100,", 0),
         0u)
         << line;
-    EXPECT_NE(line.find("\"state\":\"spawning\",\"stars\":0,\"hash\":\""), std::string::npos)
+    EXPECT_NE(line.find("\"state\":\"spawning\",\"stars\":0,\"lives\":3,\"current_level\":3,"
+                        "\"star_bank\":0,\"hash\":\""),
+              std::string::npos)
         << line;
     EXPECT_EQ(line.back(), '\n');
     EXPECT_TRUE(std::filesystem::exists(dataDir / "gamesave.sav"));
@@ -79,8 +82,12 @@ TEST_F(RunGameTest, AnUnknownSceneIsAUsageError) {
     c.scene = "Level_Nowhere";
     EXPECT_EQ(RunGame(c, out, err), kExitUsage);
     EXPECT_EQ(err.str(),
-              "snaptongue: unknown scene 'Level_Nowhere'; scenes: 'Bug Zoo' 'Level_Campaign' "
-              "'Level_Hangry'\n");
+              "snaptongue: unknown scene 'Level_Nowhere'; scenes: 'Bug Zoo' 'LevelSelectCanvas1' "
+              "'LevelSelectCanvas2' 'LevelSelectCanvas3' 'LevelSelectCanvas4' "
+              "'LevelSelectCanvas5' 'Level_Campaign' 'Level_Campaign_Tutorial' 'Level_Hangry' "
+              "'Level_Hangry_Tutorial Tap' 'Level_Hangry_Tutorial Throw' 'Load Splash' 'Start' "
+              "'Transition Biome 1' 'Transition Biome 2' 'Transition Biome 3' "
+              "'Transition Biome 4' 'Transition end of game' 'Trophy'\n");
     EXPECT_EQ(out.str(), "");
 }
 

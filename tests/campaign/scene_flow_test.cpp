@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/popups.h"
+#include "content/scene_table.h"
 #include "content/sound_effects.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
@@ -21,7 +22,7 @@ namespace snaptongue::testing {
 namespace {
 
 // A level-select-like scene: the save service, the scene service with its loading image and
-// the music, the message popup and the gate.
+// the music, the message popup and the gate; the game's scenes to go to.
 class SceneFlow : public ::testing::Test {
   protected:
     void SetUp() override { AccessSaveData::ForgetSharedCopy(); }
@@ -31,17 +32,19 @@ class SceneFlow : public ::testing::Test {
     }
 
     void Start(bool tutorialDone = true) {
-        game = OneScene([&](engine::Scene& s) {
-            save = &s.CreateEntity("Save").AddComponent<AccessSaveData>();
-            levels = &s.CreateEntity("Levels").AddComponent<LevelManager>();
-            levels->popup_LoadImage = loading = &content::BuildLoadingPopup(s);
-            content::BuildMusicPlayer(s);
-            popup = &content::BuildNotificationPopup(s);
-            gate = &s.CreateEntity("Gate").AddComponent<LevelLifeController>();
-            gate->accessSaveData = save;
-            gate->levelManager = levels;
-            gate->notificationPopup = popup;
-        });
+        game = OneScene(
+            [&](engine::Scene& s) {
+                save = &s.CreateEntity("Save").AddComponent<AccessSaveData>();
+                levels = &s.CreateEntity("Levels").AddComponent<LevelManager>();
+                levels->popup_LoadImage = loading = &content::BuildLoadingPopup(s);
+                content::BuildMusicPlayer(s);
+                popup = &content::BuildNotificationPopup(s);
+                gate = &s.CreateEntity("Gate").AddComponent<LevelLifeController>();
+                gate->accessSaveData = save;
+                gate->levelManager = levels;
+                gate->notificationPopup = popup;
+            },
+            {}, content::BuildSceneTable());
         game->StepFrames(1);
         save->SetTutorialComplete_Campaign(tutorialDone);
     }

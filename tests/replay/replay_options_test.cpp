@@ -15,9 +15,9 @@ ParseResult Parse(std::vector<std::string> args) {
 }
 
 TEST(ReplayOptions, EachTakesItsValue) {
-    ParseResult r =
-        Parse({"--headless", "--autoplay", "--record", "a.replay", "--hash-stream=h.txt"});
-    ASSERT_TRUE(r.ok()) << r.error;  // autoplay ends by itself: no --frames needed
+    ParseResult r = Parse({"--headless", "--autoplay", "--level", "2", "--record", "a.replay",
+                           "--hash-stream=h.txt"});
+    ASSERT_TRUE(r.ok()) << r.error;  // autoplay in a level ends by itself: no --frames needed
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_EQ(r.options.record, "a.replay");
     EXPECT_EQ(r.options.hashStream, "h.txt");

@@ -41,6 +41,7 @@ class ReplaySession : public ::testing::Test {
     // An autoplayed session of level 1, recorded.
     CommandLine Recording(int64_t frames) const {
         CommandLine c;
+        c.scene = "Level_Campaign";
         c.headless = true;
         c.autoplay = true;
         c.level = 1;

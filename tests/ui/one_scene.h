@@ -11,9 +11,11 @@
 
 namespace snaptongue::testing {
 
+// `others` are the scenes it may load (none by default).
 inline std::unique_ptr<testsupport::HeadlessGame> OneScene(
-    std::function<void(engine::Scene&)> build, testsupport::HeadlessOptions options = {}) {
-    engine::SceneTable table;
+    std::function<void(engine::Scene&)> build, testsupport::HeadlessOptions options = {},
+    engine::SceneTable others = {}) {
+    engine::SceneTable table = std::move(others);
     table.Add("Test", std::move(build));
     return std::make_unique<testsupport::HeadlessGame>(std::move(table), "Test",
                                                        std::move(options));

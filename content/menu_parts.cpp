@@ -1,0 +1,78 @@
+#include "content/menu_parts.h"
+
+#include "content/authoring.h"
+#include "content/popups.h"
+#include "content/scenery.h"
+#include "content/sound_effects.h"
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/uikit/ui_button.h"
+#include "engine/uikit/ui_image.h"
+#include "engine/uikit/ui_text.h"
+#include "game/progress/access_save_data.h"
+#include "game/progress/lives_display.h"
+#include "game/progress/rewarded_ad_button.h"
+#include "game/scenes/level_life_controller.h"
+#include "game/scenes/level_manager.h"
+#include "game/ui/notification_popup.h"
+#include "game/ui/popup_load_image.h"
+
+namespace snaptongue::content {
+
+using authoring::Place;
+
+MenuScreen BuildMenuScreen(engine::Scene& scene, int biome,
+                           BackgroundController::EDayNightMode mode) {
+    MenuScreen menu;
+    // The save service first: everything after it reads progress when it starts.
+    menu.save = &scene.CreateEntity("AccessSaveData").AddComponent<AccessSaveData>();
+    menu.levels = &scene.CreateEntity("LevelManager").AddComponent<LevelManager>();
+    BuildMusicPlayer(scene);
+    BuildFieldCamera(scene);
+    BuildScenery(scene, biome, mode);
+    menu.canvas = &authoring::MakeCanvas(scene, "MenuCanvas", kCanvasHud);
+
+    menu.popup = &BuildNotificationPopup(scene);
+    menu.levels->popup_LoadImage = &BuildLoadingPopup(scene);
+    menu.save->notificationPopup = menu.popup;
+    menu.save->levelManager = menu.levels;
+    menu.gate = &scene.CreateEntity("LevelLifeController").AddComponent<LevelLifeController>();
+    menu.gate->accessSaveData = menu.save;
+    menu.gate->levelManager = menu.levels;
+    menu.gate->notificationPopup = menu.popup;
+    menu.quit = &BuildQuitDialog(scene, nullptr);
+    return menu;
+}
+
+void BuildLivesPanel(engine::Scene& scene, const MenuScreen& menu, const Place& place) {
+    engine::Entity& card =
+        authoring::UiPicture(scene, "LivesPanel", *menu.canvas, place, "panel").entity();
+    authoring::UiPicture(scene, "LivesIcon", card, {{0, 0.5f}, {62, 0}, {84, 84}}, "icon_life");
+    auto& panel = card.AddComponent<PanelDisplayer_Life>();
+    panel.accessSaveData = menu.save;
+    panel.lifeCount = &authoring::UiLabel(scene, "LifeCount", card, {{0, 0.5f}, {140, 0}, {70, 90}},
+                                          "", {64, kMenuInk});
+    panel.resetLifeTimerText = &authoring::UiLabel(
+        scene, "LifeTimer", card, {{0, 0.5f}, {255, 0}, {150, 70}}, "", {42, kMenuInk});
+
+    // A life for a watched video; pressable only below the maximum and with a video ready.
+    auto& lifeButton = authoring::UiButton(
+        scene, "LifeButton", card, {{1, 0.5f}, {-55, 0}, {84, 84}}, "+", nullptr, "button_ad");
+    auto& enabler = card.AddComponent<LifeButtonEnabler>();
+    enabler.accessSaveData = menu.save;
+    enabler.lifeAdButton = &lifeButton;
+    auto& video = lifeButton.entity().AddComponent<RewardedAdButton>();
+    video.lifeButtonEnabler = &enabler;
+    video.itemWonNum = 1;
+}
+
+engine::UIButton& BuildGoToButton(engine::Scene& scene, const MenuScreen& menu, const Place& place,
+                                  const std::string& label, const std::string& sceneName) {
+    const engine::Ref<LevelManager> levels(menu.levels);
+    return authoring::UiButton(scene, label + "Button", *menu.canvas, place, label,
+                               [levels, sceneName] {
+                                   if (levels) levels->LoadLevel(sceneName);
+                               });
+}
+
+}  // namespace snaptongue::content

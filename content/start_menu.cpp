@@ -1,0 +1,132 @@
+// The title scene "Start": the game's name, the lives, and the ways on: the level select, the
+// timer mode with its aiming choice, the bestiary, music and quit. The frog blinks now and
+// then; pressed just after a blink it opens the Bug Zoo.
+
+#include <string>
+#include <vector>
+
+#include "content/authoring.h"
+#include "content/menu_parts.h"
+#include "content/popups.h"
+#include "content/scene_table.h"
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/uikit/ui_button.h"
+#include "engine/uikit/ui_image.h"
+#include "engine/uikit/ui_input_field.h"
+#include "engine/uikit/ui_text.h"
+#include "game/progress/access_save_data.h"
+#include "game/scenes/click_method_toggle.h"
+#include "game/scenes/jump_to_level.h"
+#include "game/scenes/level_life_controller.h"
+#include "game/scenes/level_manager.h"
+#include "game/scenes/quit_play_controller.h"
+#include "game/ui/frog_blink_controller.h"
+#include "game/ui/twitch.h"
+
+namespace snaptongue::content {
+
+using authoring::Place;
+
+namespace {
+
+void BuildTitle(engine::Scene& scene, engine::Entity& canvas) {
+    engine::Entity& banner = authoring::UiPicture(scene, "TitleBanner", canvas,
+                                                  {{0.5f, 1}, {0, -165}, {900, 240}}, "banner")
+                                 .entity();
+    authoring::UiLabel(scene, "Title", banner, {{0.5f, 0.5f}, {0, 6}, {760, 170}}, "Snaptongue",
+                       {100, engine::Color::White()});
+    // A slow breath, so the screen is alive before anything is pressed.
+    auto& breathe = banner.AddComponent<TwitchUiElement>();
+    breathe.sizeFactor = 3;
+    breathe.timeFactor = 60;
+}
+
+void BuildBlinkingFrog(engine::Scene& scene, const MenuScreen& menu) {
+    auto& frog = authoring::UiPicture(scene, "MenuFrog", *menu.canvas,
+                                      {{0, 0}, {360, 250}, {520, 400}}, "frog");
+    // An invisible button over the frog: the zoo opens only in the half second after a blink.
+    engine::Entity& hitArea = authoring::UiElement(scene, "BugDemoButton", frog.entity(),
+                                                   {{0.5f, 0.5f}, {0, 0}, {520, 400}});
+    auto& demo = hitArea.AddComponent<engine::UIButton>();
+    const engine::Ref<LevelManager> levels(menu.levels);
+    demo.onClick = [levels] {
+        if (levels) levels->LoadLevel("Bug Zoo");
+    };
+    auto& blink = frog.entity().AddComponent<FrogBlinkController>();
+    blink.displayImage = &frog;
+    blink.bugDemoButton = &demo;
+    blink.regularFrog = authoring::ImageSprite(scene, "frog");
+    for (const char* frame : {"frog_blink_1", "frog_blink_2", "frog_blink_3"})
+        blink.blinkFrog.push_back(authoring::ImageSprite(scene, frame));
+}
+
+void BuildMenuButtons(engine::Scene& scene, const MenuScreen& menu) {
+    engine::Entity& canvas = *menu.canvas;
+    const engine::Ref<LevelManager> levels(menu.levels);
+    const engine::Ref<LevelLifeController> gate(menu.gate);
+    authoring::UiButton(scene, "PlayButton", canvas, {{0.5f, 0.5f}, {0, 90}, {520, 150}}, "Play",
+                        [levels] {
+                            if (levels) levels->LevelSelectCanvas_Load();
+                        });
+    authoring::UiButton(scene, "HangryButton", canvas, {{0.5f, 0.5f}, {0, -80}, {520, 130}},
+                        "Hangry Mode", [gate] {
+                            if (gate) gate->LevelSelectButtonPress(std::string("hangry"));
+                        });
+    auto& toggle = scene.CreateEntity("ClickMethodToggle").AddComponent<ClickMethodToggle>();
+    toggle.accessSaveData = menu.save;
+    const engine::Ref<ClickMethodToggle> method(toggle);
+    auto& aim = authoring::UiButton(scene, "AimButton", canvas,
+                                    {{0.5f, 0.5f}, {420, -80}, {280, 110}}, "", [method] {
+                                        if (method) method->Toggle();
+                                    });
+    toggle.label = aim.entity().GetComponentInChildren<engine::UIText>();
+    toggle.label->fontSize = 40;
+    BuildGoToButton(scene, menu, {{0.5f, 0.5f}, {0, -240}, {520, 130}}, "Bestiary", "Trophy");
+    BuildMusicButton(scene, canvas, {{1, 1}, {-100, -100}, {130, 130}});
+
+    const engine::Ref<QuitPlayController> dialog(menu.quit);
+    authoring::UiButton(scene, "QuitButton", canvas, {{1, 0}, {-210, 100}, {300, 120}}, "Quit",
+                        [dialog] {
+                            if (dialog) dialog->QuitGame();
+                        });
+}
+
+#ifdef SNAPTONGUE_DEVELOPER_TOOLS
+// Developer builds: type a level and play it with the levels before it at 3 stars.
+void BuildJumpToLevel(engine::Scene& scene, const MenuScreen& menu) {
+    engine::Entity& canvas = *menu.canvas;
+    engine::Entity& box = authoring::UiPicture(scene, "JumpToLevelField", canvas,
+                                               {{0.5f, 0}, {-90, 90}, {240, 100}}, "panel")
+                              .entity();
+    auto& field = box.AddComponent<engine::UIInputField>();
+    field.contentType = engine::InputContentType::IntegerNumber;
+    field.characterLimit = 11;
+    field.textComponent = &authoring::UiLabel(
+        scene, "JumpToLevelText", box, {{0.5f, 0.5f}, {0, 0}, {220, 90}}, "", {48, kMenuInk});
+    auto& jump = box.AddComponent<JumpToLevel>();
+    jump.levelManager = menu.levels;
+    jump.accessSaveData = menu.save;
+    jump.inputfield = &field;
+    const engine::Ref<JumpToLevel> tool(jump);
+    authoring::UiButton(scene, "JumpToLevelGo", canvas, {{0.5f, 0}, {110, 90}, {140, 100}}, "Go",
+                        [tool] {
+                            if (tool) tool->GoToLevel();
+                        });
+}
+#endif
+
+}  // namespace
+
+void BuildStart(engine::Scene& scene) {
+    const MenuScreen menu = BuildMenuScreen(scene, 1, BackgroundController::EDayNightMode::day);
+    BuildTitle(scene, *menu.canvas);
+    BuildLivesPanel(scene, menu, {{0, 1}, {255, -80}, {470, 120}});
+    BuildBlinkingFrog(scene, menu);
+    BuildMenuButtons(scene, menu);
+#ifdef SNAPTONGUE_DEVELOPER_TOOLS
+    BuildJumpToLevel(scene, menu);
+#endif
+}
+
+}  // namespace snaptongue::content

@@ -1,0 +1,28 @@
+#include "game/scenes/quit_play_controller.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/uikit/canvas.h"
+#include "game/platform/apple_platform.h"
+#include "game/scenes/level_manager.h"
+
+namespace snaptongue {
+
+void QuitPlayController::Start() {
+    levelManager = FindObjectOfType<LevelManager>();
+}
+
+void QuitPlayController::Update() {
+    if (!input().BackPressed() || IsApplePlatform(engine().platform())) return;
+    if (quitCanvas) quitCanvas->enabled = true;
+}
+
+void QuitPlayController::DisableCanvas() {
+    if (quitCanvas) quitCanvas->enabled = false;
+}
+
+void QuitPlayController::QuitGame() {
+    if (levelManager) levelManager->QuitRequest(engine().ActiveSceneName());
+}
+
+}  // namespace snaptongue
