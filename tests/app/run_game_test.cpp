@@ -1,6 +1,7 @@
 #include "app/run_game.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -19,8 +20,7 @@ class RunGameTest : public ::testing::Test {
     void SetUp() override {
         Forget();
         dataDir = std::filesystem::temp_directory_path() /
-                  ("snaptongue-app-test-" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ("snaptongue-app-test-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
     }

@@ -1,6 +1,7 @@
 #include "app/autoplay/campaign_report.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -53,7 +54,8 @@ TEST(CampaignReport, ARowHoldsTheMediansAndTheLevelsThresholds) {
 
 TEST(CampaignReport, PlaysEveryLevelOfTheRangeWithEachSeed) {
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "snaptongue-report-test.csv";
+        std::filesystem::temp_directory_path() /
+        ("snaptongue-report-test-" + std::to_string(::getpid()) + ".csv");
     CommandLine c;
     c.headless = true;
     c.autoplay = true;
