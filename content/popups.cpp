@@ -5,6 +5,7 @@
 
 #include "content/authoring.h"
 #include "content/bestiary_cards.h"
+#include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/uikit/canvas.h"
@@ -36,6 +37,13 @@ namespace {
 constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
 constexpr engine::Color kAwardInk{0.11f, 0.31f, 0.54f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.45f};
+// The sliding panels are built where they rest, above the screen (a multiple of the canvas's
+// height, as they reckon it): waiting there, they never sweep across the screen at the start,
+// and the first one called slides in.
+engine::Vec2 Parked(engine::Entity& canvas, float canvasHeights) {
+    const auto* area = canvas.GetComponent<engine::Canvas>();
+    return {0, canvasHeights * CanvasSlider::RestArea(area, canvas.engine().ScreenSize()).y};
+}
 
 // Wider than any screen, so only the card in the middle is in view.
 constexpr float kCardSpacing = 2000;
@@ -133,8 +141,9 @@ Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraControl
 
 Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, "BeastiaryCanvas", kCanvasBestiary);
-    engine::Entity& panel =
-        authoring::UiElement(scene, "BeastiaryPopup", canvas, {{0.5f, 0.5f}, {0, 0}, {1920, 1080}});
+    engine::Entity& panel = authoring::UiElement(
+        scene, "BeastiaryPopup", canvas,
+        {{0.5f, 0.5f}, Parked(canvas, CanvasSlider::kRestScreenHeights), {1920, 1080}});
     auto& slider = panel.AddComponent<CanvasSlider>();
     slider.slideFromTop = true;
     authoring::UiFill(scene, "BeastiaryDimmer", panel, kDim);
@@ -164,8 +173,9 @@ AchievementUpdater& BuildAchievementPanel(engine::Scene& scene, engine::Ref<Acce
                                           engine::Ref<LevelManager> levels,
                                           engine::Ref<AudioSoundFX> sounds) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, "AchievementCanvas", kCanvasAchievement);
-    engine::Entity& panel =
-        authoring::UiElement(scene, "AchievementPanel", canvas, {{0.5f, 0.5f}, {0, 0}, {860, 560}});
+    engine::Entity& panel = authoring::UiElement(
+        scene, "AchievementPanel", canvas,
+        {{0.5f, 0.5f}, Parked(canvas, CanvasSlider::kRestScreenHeights), {860, 560}});
     panel.AddComponent<engine::UIImage>(authoring::ImageSprite(scene, "panel_award"));
     auto& slider = panel.AddComponent<CanvasSlider>();
     slider.slideFromTop = true;
@@ -205,8 +215,11 @@ struct PanelFrame {
 PanelFrame BuildPanelFrame(engine::Scene& scene, float textSize) {
     engine::Entity& canvas =
         authoring::MakeCanvas(scene, "LevelCompleteCanvas", kCanvasLevelComplete);
-    engine::Entity& e = authoring::UiElement(scene, "LevelCompletePanel", canvas,
-                                             {{0.5f, 0.5f}, {0, 0}, {1000, 760}});
+    engine::Entity& e = authoring::UiElement(
+        scene, "LevelCompletePanel", canvas,
+        {{0.5f, 0.5f},
+         Parked(canvas, LevelCompleteCanvas::kRestScreenHeights),
+         {1000, 760}});
     e.AddComponent<engine::UIImage>(authoring::ImageSprite(scene, "panel"));
     auto& panel = e.AddComponent<LevelCompleteCanvas>();
     panel.completeCanvas = canvas.GetComponent<engine::Canvas>();

@@ -24,6 +24,7 @@
 #include "game/ui/level_complete_canvas.h"
 #include "game/ui/popup_tutorial.h"
 #include "game/ui/star_score_displayer.h"
+#include "game/ui/world_point_pin.h"
 
 namespace snaptongue::content {
 
@@ -39,8 +40,10 @@ struct TutorialScene {
     const char* nextOption;  // what the result panel's "Next" asks of the gate
 };
 
-// The finger's tip is its pivot; it swings in an arch over the frog's nose.
-constexpr Place kFinger{{0.5f, 0}, {0, 330}, {200, 200}, {0.43f, 0.75f}};
+// The finger's tip is its pivot; it swings in an arch over the frog's nose, about a point held
+// over the field whatever the window's shape.
+constexpr Place kFinger{{0.5f, 0.5f}, {0, 0}, {200, 200}, {0.43f, 0.75f}};
+constexpr engine::Vec2 kFingerArchTop{9, 3.05f};
 
 void BuildStartPopup(engine::Scene& scene, GameManager_Tutorial& game, const TutorialScene& t) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, "TutorialCanvas", kCanvasTutorialStart);
@@ -77,7 +80,11 @@ void BuildTutorial(engine::Scene& scene, const TutorialScene& t) {
     game.aimerAnimation = field.aimer;
 
     engine::Entity& hud = *scene.FindEntity("HUD");
-    auto& finger = authoring::UiPicture(scene, "FingerPointer", hud, kFinger, "finger_pointer");
+    engine::Entity& arch = authoring::UiElement(scene, "FingerArch", hud, {{0, 0}, {}, {0, 0}});
+    auto& pin = arch.AddComponent<WorldPointPin>();
+    pin.worldPoint = kFingerArchTop;
+    pin.cam = field.view;
+    auto& finger = authoring::UiPicture(scene, "FingerPointer", arch, kFinger, "finger_pointer");
     finger.enabled = false;  // until the first hint
     game.fingerPointer = &finger;
     game.tutorialText = &authoring::UiLabel(

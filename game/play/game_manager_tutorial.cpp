@@ -206,6 +206,9 @@ int GameManager_Tutorial::StarsForThrows() const {
 
 void GameManager_Tutorial::WinTutorial() {
     gameOver = true;
+    // The frame step stops with the game: the finger would stay where it was, under the panel.
+    showTutorialPointer = false;
+    if (fingerPointer) fingerPointer->enabled = false;
     if (audioSoundFX) audioSoundFX->PlaySummaryScreenSound();
     accessSaveData->IncrementBugKills(bugStats->GetBugsKilled());
     if (starScoreDisplayer) starScoreDisplayer->LoadHighScore();

@@ -8,6 +8,10 @@
 
 namespace snaptongue {
 
+engine::Vec2 CanvasSlider::RestArea(const engine::Canvas* canvas, engine::Vec2 screen) {
+    return canvas ? canvas->Size() : screen;
+}
+
 engine::RectTransform* CanvasSlider::Panel() const {
     return GetComponent<engine::RectTransform>();
 }
@@ -16,12 +20,14 @@ void CanvasSlider::Awake() {
     engine::RectTransform* panel = Panel();
     if (panel) thisCanvas = panel->OwningCanvas();
     isVisible = false;
-    const engine::Vec2 screen = engine().ScreenSize();
+    // Far off-screen in the canvas's own units, so that a scaled canvas (a tall 4:3 screen, a
+    // small window) cannot leave the panel peeking in.
+    const engine::Vec2 area = RestArea(thisCanvas.get(), engine().ScreenSize());
     float rest = 0;
     if (slideFromTop)
-        rest = startFromRightHere && panel ? panel->anchoredPosition.y : 1.5f * screen.y;
+        rest = startFromRightHere && panel ? panel->anchoredPosition.y : kRestScreenHeights * area.y;
     else
-        rest = startFromRightHere && panel ? panel->anchoredPosition.x : 1.5f * screen.x;
+        rest = startFromRightHere && panel ? panel->anchoredPosition.x : kRestScreenHeights * area.x;
     startingPosition = lerpToPosition = rest;
 }
 

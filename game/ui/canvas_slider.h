@@ -16,6 +16,10 @@ namespace snaptongue {
 
 class CanvasSlider : public engine::Component {
   public:
+    // Far off-screen: this many canvas sizes above (or to the right).
+    static constexpr float kRestScreenHeights = 1.5f;
+    // The size the rest place is reckoned from: the canvas's, or the screen's without one.
+    static engine::Vec2 RestArea(const engine::Canvas* canvas, engine::Vec2 screen);
     static constexpr float kSlideRate = 10;  // k of the smoothing step
 
     engine::Ref<engine::Canvas> thisCanvas;  // replaced at start by the panel's own canvas

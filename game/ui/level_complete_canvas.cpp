@@ -3,14 +3,15 @@
 #include "engine/core/engine.h"
 #include "engine/uikit/rect_transform.h"
 #include "engine/uikit/ui_text.h"
+#include "game/ui/canvas_slider.h"
 #include "game/ui/slide_step.h"
 
 namespace snaptongue {
 
 void LevelCompleteCanvas::Awake() {
-    // Far above the screen: twice its height in pixels, whatever the canvas scale.
+    // Twice the canvas's height above: off-screen whatever the canvas's scale.
     startingPosition = lerpToPosition =
-        static_cast<float>(2 * static_cast<int>(engine().ScreenSize().y));
+        kRestScreenHeights * CanvasSlider::RestArea(completeCanvas.get(), engine().ScreenSize()).y;
 }
 
 void LevelCompleteCanvas::Update() {

@@ -17,6 +17,8 @@ namespace snaptongue {
 class LevelCompleteCanvas : public engine::Component {
   public:
     static constexpr float kDropRate = 12;  // k of the smoothing step
+    // Far above the screen: this many canvas heights.
+    static constexpr float kRestScreenHeights = 2;
 
     engine::Ref<engine::Canvas> completeCanvas;
     engine::Ref<engine::UIText> win_lose_text;

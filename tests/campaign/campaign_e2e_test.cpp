@@ -20,10 +20,10 @@ using snaptongue::AccessSaveData;
 using snaptongue::AnalyticsValues;
 
 constexpr uint64_t kSeed = 11;
-// The first-meeting card shows from the first frame; its OK button is pressed at once, and the
-// card has slid away a little later.
-constexpr int64_t kCardTap = 3;
-constexpr int64_t kCardGone = 12;
+// The first-meeting card slides in from the first frame; its OK button is pressed once it is
+// in place, and the card has slid away a little later.
+constexpr int64_t kCardTap = 40;
+constexpr int64_t kCardGone = 49;
 
 snaptongue::SaveData AtLevel(int level) {
     snaptongue::SaveData record;

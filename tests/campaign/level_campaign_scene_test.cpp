@@ -42,7 +42,8 @@ TEST_F(CampaignScene, LevelFourIsANightWithItsLightingBug) {
 
 TEST_F(CampaignScene, AReleaseInsideTheAimingBoxThrowsTheTongue) {
     auto& g = Start(1);
-    // Close the bestiary card first: touches are ignored while it shows.
+    // Close the bestiary card first, once it has slid in: touches are ignored while it shows.
+    g.StepSeconds(0.7);
     ASSERT_TRUE(g.TapUi("BeastiaryOK"));
     g.StepSeconds(0.3);
     g.PressAtWorld({12, 4});

@@ -2,10 +2,12 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "content/authoring.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
+#include "engine/uikit/canvas.h"
 #include "engine/uikit/rect_transform.h"
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
@@ -27,7 +29,7 @@ using authoring::Place;
 struct SliderCase {
     bool slideFromTop;
     bool startFromRightHere;
-    float rest;  // for the 1280 x 720 screen, panel authored at (30, 50)
+    float rest;  // for the 1280 x 720 screen (a 1920 x 1080 canvas), panel authored at (30, 50)
 };
 
 void PrintTo(const SliderCase& c, std::ostream* out) {
@@ -70,7 +72,7 @@ TEST_P(CanvasSliderTest, RestsWhereItShouldAndSlidesToTheMiddleAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, CanvasSliderTest,
-    ::testing::Values(SliderCase{true, false, 1.5f * 720}, SliderCase{false, false, 1.5f * 1280},
+    ::testing::Values(SliderCase{true, false, 1.5f * 1080}, SliderCase{false, false, 1.5f * 1920},
                       SliderCase{true, true, 50}, SliderCase{false, true, 30}),
     [](const ::testing::TestParamInfo<SliderCase>& info) {
         return std::string(info.param.slideFromTop ? "Vertical" : "Horizontal") +
@@ -116,29 +118,38 @@ TEST(CanvasSlider_Toggle, OpensAndClosesWithTheArrowPointingTheWayBack) {
 // --- LevelCompleteCanvas -----------------------------------------------------------------
 
 TEST(LevelCompleteCanvas, WaitsAboveTheScreenAndDropsInWithItsText) {
-    LevelCompleteCanvas* panel = nullptr;
-    engine::RectTransform* rect = nullptr;
-    auto game = OneScene([&](engine::Scene& s) {
-        engine::Entity& canvas = authoring::MakeCanvas(s, "Canvas", 0);
-        engine::Entity& e = authoring::UiElement(s, "Panel", canvas, {});  // authored on screen
-        panel = &e.AddComponent<LevelCompleteCanvas>();
-        panel->win_lose_text = &authoring::UiLabel(s, "Text", e, {}, "");
-        rect = e.GetComponent<engine::RectTransform>();
-    });
-    EXPECT_FLOAT_EQ(panel->StartingPosition(), 1440);
-    game->StepSeconds(2);
-    EXPECT_NEAR(rect->anchoredPosition.y, 1440, 0.5f);
+    // Two canvas heights above, whatever the screen's shape: 1080 canvas units at 16:9, 1440
+    // on a 4:3 screen (the canvas keeps its width).
+    for (const auto& [width, height, rest] :
+         {std::tuple{1280, 720, 2160.0f}, std::tuple{1024, 768, 2880.0f}}) {
+        LevelCompleteCanvas* panel = nullptr;
+        engine::RectTransform* rect = nullptr;
+        auto game = OneScene(
+            [&](engine::Scene& s) {
+                engine::Entity& canvas = authoring::MakeCanvas(s, "Canvas", 0);
+                engine::Entity& e =
+                    authoring::UiElement(s, "Panel", canvas, {});  // authored on screen
+                panel = &e.AddComponent<LevelCompleteCanvas>();
+                panel->completeCanvas = canvas.GetComponent<engine::Canvas>();
+                panel->win_lose_text = &authoring::UiLabel(s, "Text", e, {}, "");
+                rect = e.GetComponent<engine::RectTransform>();
+            },
+            testsupport::HeadlessOptions().Screen(width, height));
+        EXPECT_FLOAT_EQ(panel->StartingPosition(), rest);
+        game->StepSeconds(2);
+        EXPECT_NEAR(rect->anchoredPosition.y, rest, 0.5f);
 
-    panel->ActivateCompletionCanvas("Nope");
-    EXPECT_EQ(panel->win_lose_text->text, "Nope");
-    game->StepSeconds(0.1);
-    EXPECT_LT(rect->anchoredPosition.y, 1440 * 0.35f);  // 12 per second closes in fast
-    game->StepSeconds(1.5);
-    EXPECT_NEAR(rect->anchoredPosition.y, 0, 0.5f);
+        panel->ActivateCompletionCanvas("Nope");
+        EXPECT_EQ(panel->win_lose_text->text, "Nope");
+        game->StepSeconds(0.1);
+        EXPECT_LT(rect->anchoredPosition.y, rest * 0.35f);  // 12 per second closes in fast
+        game->StepSeconds(1.5);
+        EXPECT_NEAR(rect->anchoredPosition.y, 0, 0.5f);
 
-    panel->ExitCompletionCanvas();
-    game->StepSeconds(2);
-    EXPECT_NEAR(rect->anchoredPosition.y, 1440, 0.5f);
+        panel->ExitCompletionCanvas();
+        game->StepSeconds(2.5);
+        EXPECT_NEAR(rect->anchoredPosition.y, rest, 0.5f);
+    }
 }
 
 // --- StarScoreDisplayer ------------------------------------------------------------------
