@@ -29,6 +29,13 @@ struct Place {
     engine::Vec2 pivot{0.5f, 0.5f};
 };
 
+// Cell `index` of a grid of `columns` by `rows` laid out row by row from the top left, as an
+// offset from the grid's centre.
+constexpr engine::Vec2 GridCell(int index, int columns, int rows, engine::Vec2 spacing) {
+    return {(index % columns - (columns - 1) / 2.0f) * spacing.x,
+            ((rows - 1) / 2.0f - index / columns) * spacing.y};
+}
+
 engine::Sprite ImageSprite(engine::Scene& scene, const std::string& image,
                            engine::Vec2 pivot = {0.5f, 0.5f});
 // The same picture drawn at a size in world units.

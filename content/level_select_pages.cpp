@@ -26,6 +26,7 @@ using authoring::Place;
 namespace {
 
 constexpr int kColumns = 5;
+constexpr int kRows = kLevelsPerBiome / kColumns;
 constexpr engine::Vec2 kButtonSize{145, 145};
 constexpr engine::Vec2 kButtonSpacing{205, 178};
 constexpr engine::Vec2 kGridCentre{0, 45};
@@ -63,11 +64,8 @@ void BuildLevelGrid(engine::Scene& scene, const MenuScreen& menu, int biome) {
         authoring::UiElement(scene, "LevelGrid", *menu.canvas, {{0.5f, 0.5f}, kGridCentre, {0, 0}});
     const int first = FirstLevelOfBiome(biome);
     for (int i = 0; i < kLevelsPerBiome; ++i) {
-        const int column = i % kColumns;
-        const int row = i / kColumns;
-        const engine::Vec2 at{(column - (kColumns - 1) / 2.0f) * kButtonSpacing.x,
-                              (1.5f - row) * kButtonSpacing.y};
-        BuildLevelButton(scene, menu, grid, first + i, at);
+        BuildLevelButton(scene, menu, grid, first + i,
+                         authoring::GridCell(i, kColumns, kRows, kButtonSpacing));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/menu_parts.h"
 
 #include "content/authoring.h"
+#include "content/gate.h"
 #include "content/popups.h"
 #include "content/scenery.h"
 #include "content/sound_effects.h"
@@ -32,14 +33,9 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, int biome,
     BuildScenery(scene, biome, mode);
     menu.canvas = &authoring::MakeCanvas(scene, "MenuCanvas", kCanvasHud);
 
-    menu.popup = &BuildNotificationPopup(scene);
-    menu.levels->popup_LoadImage = &BuildLoadingPopup(scene);
-    menu.save->notificationPopup = menu.popup;
-    menu.save->levelManager = menu.levels;
-    menu.gate = &scene.CreateEntity("LevelLifeController").AddComponent<LevelLifeController>();
-    menu.gate->accessSaveData = menu.save;
-    menu.gate->levelManager = menu.levels;
-    menu.gate->notificationPopup = menu.popup;
+    const Gate gate = BuildGate(scene, *menu.save, *menu.levels);
+    menu.popup = gate.popup;
+    menu.gate = gate.controller;
     menu.quit = &BuildQuitDialog(scene, nullptr);
     return menu;
 }

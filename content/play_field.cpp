@@ -7,6 +7,7 @@
 #include "content/authoring.h"
 #include "content/bug_prefabs.h"
 #include "content/bug_templates.h"
+#include "content/gate.h"
 #include "content/kill_effects.h"
 #include "content/popups.h"
 #include "content/scenery.h"
@@ -196,16 +197,11 @@ PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout) {
     BuildZoomIn(scene, *f.hud.crosshairs);
     BuildKillEffects(scene);
 
-    f.popup = &BuildNotificationPopup(scene);
-    f.levels->popup_LoadImage = &BuildLoadingPopup(scene);
-    f.save->notificationPopup = f.popup;
-    f.save->levelManager = f.levels;
+    const Gate gate = BuildGate(scene, *f.save, *f.levels);
+    f.popup = gate.popup;
+    f.gate = gate.controller;
     f.leaderboards->notificationPopup = f.popup;
     f.leaderboards->levelManager = f.levels;
-    f.gate = &scene.CreateEntity("LevelLifeController").AddComponent<LevelLifeController>();
-    f.gate->accessSaveData = f.save;
-    f.gate->levelManager = f.levels;
-    f.gate->notificationPopup = f.popup;
     f.bestiary = &BuildBestiary(scene);
     f.achievements = &BuildAchievementPanel(scene, f.save, f.levels, f.sounds);
     f.bossBanner = &BuildBossBanner(scene, f.camera, f.sounds);

@@ -86,19 +86,31 @@ engine::UIButton& BuildMusicButton(engine::Scene& scene, engine::Entity& parent,
     return button;
 }
 
+Dialog BuildDialog(engine::Scene& scene, const std::string& name, int sortingOrder,
+                   engine::Vec2 size, const std::string& header, const std::string& body) {
+    engine::Entity& canvas = authoring::MakeCanvas(scene, name + "Canvas", sortingOrder);
+    authoring::UiFill(scene, name + "Dimmer", canvas, kDim);
+    engine::Entity& panel =
+        authoring::UiPicture(scene, name + "Panel", canvas, {{0.5f, 0.5f}, {0, 0}, size}, "panel")
+            .entity();
+    const float top = size.y / 2;
+    engine::UIText& title =
+        authoring::UiLabel(scene, name + "Header", panel,
+                           {{0.5f, 0.5f}, {0, top - 120}, {size.x - 100, 110}}, header, {64, kInk});
+    engine::UIText& text = authoring::UiLabel(
+        scene, name + "Text", panel, {{0.5f, 0.5f}, {0, top - 300}, {size.x - 140, size.y * 0.35f}},
+        body, {42, kInk});
+    return {*canvas.GetComponent<engine::Canvas>(), panel, title, text};
+}
+
 NotificationPopup& BuildNotificationPopup(engine::Scene& scene) {
-    engine::Entity& canvas =
-        authoring::MakeCanvas(scene, "NotificationCanvas", kCanvasNotification);
-    authoring::UiFill(scene, "NotificationDimmer", canvas, kDim);
-    engine::Entity& panel = authoring::UiPicture(scene, "NotificationPanel", canvas,
-                                                 {{0.5f, 0.5f}, {0, 0}, {1000, 640}}, "panel")
-                                .entity();
+    const Dialog dialog =
+        BuildDialog(scene, "Notification", kCanvasNotification, {1000, 640}, "", "");
+    engine::Entity& panel = dialog.panel;
     auto& popup = scene.CreateEntity("NotificationPopup").AddComponent<NotificationPopup>();
-    popup.notificationCanvas = canvas.GetComponent<engine::Canvas>();
-    popup.notificationHeader = &authoring::UiLabel(
-        scene, "NotificationHeader", panel, {{0.5f, 0.5f}, {0, 200}, {900, 110}}, "", {64, kInk});
-    popup.notificationText = &authoring::UiLabel(
-        scene, "NotificationText", panel, {{0.5f, 0.5f}, {0, 20}, {860, 220}}, "", {42, kInk});
+    popup.notificationCanvas = &dialog.canvas;
+    popup.notificationHeader = &dialog.header;
+    popup.notificationText = &dialog.body;
     popup.okButton = &authoring::UiButton(
         scene, "NotificationOK", panel, {{0.5f, 0.5f}, {-170, -205}, {300, 120}}, "OK",
         Call(engine::Ref<NotificationPopup>(popup), &NotificationPopup::RemovePopup));
@@ -217,9 +229,7 @@ PanelFrame BuildPanelFrame(engine::Scene& scene, float textSize) {
         authoring::MakeCanvas(scene, "LevelCompleteCanvas", kCanvasLevelComplete);
     engine::Entity& e = authoring::UiElement(
         scene, "LevelCompletePanel", canvas,
-        {{0.5f, 0.5f},
-         Parked(canvas, LevelCompleteCanvas::kRestScreenHeights),
-         {1000, 760}});
+        {{0.5f, 0.5f}, Parked(canvas, LevelCompleteCanvas::kRestScreenHeights), {1000, 760}});
     e.AddComponent<engine::UIImage>(authoring::ImageSprite(scene, "panel"));
     auto& panel = e.AddComponent<LevelCompleteCanvas>();
     panel.completeCanvas = canvas.GetComponent<engine::Canvas>();

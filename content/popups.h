@@ -3,12 +3,17 @@
 // bestiary card, the achievement panel and the level-complete panel. Each gets its own
 // canvas; the sorting orders keep the message popup and the loading image on top.
 
+#include <string>
+
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace engine {
+class Canvas;
 class Entity;
 class Scene;
 class UIButton;
+class UIText;
 }  // namespace engine
 
 namespace snaptongue {
@@ -45,6 +50,16 @@ enum CanvasOrder : int {
     kCanvasQuit = 35,
     kCanvasLoading = 40,
 };
+
+// A modal dialog on its own canvas: a dimmer over the screen, a panel, a title and a body.
+struct Dialog {
+    engine::Canvas& canvas;
+    engine::Entity& panel;
+    engine::UIText& header;
+    engine::UIText& body;
+};
+Dialog BuildDialog(engine::Scene& scene, const std::string& name, int sortingOrder,
+                   engine::Vec2 size, const std::string& header, const std::string& body);
 
 NotificationPopup& BuildNotificationPopup(engine::Scene& scene);
 // The music on/off button; its picture follows the stored choice.

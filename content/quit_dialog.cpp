@@ -10,20 +10,11 @@
 namespace snaptongue::content {
 
 QuitPlayController& BuildQuitDialog(engine::Scene& scene, engine::Ref<LevelManager> menuLevels) {
-    using authoring::Place;
-    constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
-    engine::Entity& canvas = authoring::MakeCanvas(scene, "QuitCanvas", kCanvasQuit);
-    authoring::UiFill(scene, "QuitDimmer", canvas, {0, 0, 0, 0.45f});
-    engine::Entity& panel = authoring::UiPicture(scene, "QuitPanel", canvas,
-                                                 {{0.5f, 0.5f}, {0, 0}, {1000, 560}}, "panel")
-                                .entity();
-    authoring::UiLabel(scene, "QuitHeader", panel, {{0.5f, 0.5f}, {0, 160}, {900, 110}},
-                       "Leave the game?", {70, kInk});
-    authoring::UiLabel(scene, "QuitText", panel, {{0.5f, 0.5f}, {0, 40}, {860, 90}},
-                       "Your progress is saved.", {40, kInk});
-
+    const Dialog frame = BuildDialog(scene, "Quit", kCanvasQuit, {1000, 560}, "Leave the game?",
+                                     "Your progress is saved.");
+    engine::Entity& panel = frame.panel;
     auto& quit = scene.CreateEntity("QuitPlayController").AddComponent<QuitPlayController>();
-    quit.quitCanvas = canvas.GetComponent<engine::Canvas>();
+    quit.quitCanvas = &frame.canvas;
     const engine::Ref<QuitPlayController> dialog(quit);
     // Yes and No, and in play a way back to the level select between them.
     const float side = menuLevels ? 300.0f : 170.0f;

@@ -24,6 +24,7 @@ using authoring::Place;
 namespace {
 
 constexpr int kColumns = 5;
+constexpr int kRows = static_cast<int>(kCards.size()) / kColumns;
 constexpr engine::Vec2 kSlotSize{300, 190};
 constexpr engine::Vec2 kSlotSpacing{330, 205};
 constexpr engine::Vec2 kShelfCentre{0, -45};
@@ -31,10 +32,7 @@ constexpr engine::Vec2 kShelfCentre{0, -45};
 void BuildSlot(engine::Scene& scene, engine::Entity& shelf, BestiaryShelf& shelfControl,
                int index) {
     const Card& card = kCards[index];
-    const int column = index % kColumns;
-    const int row = index / kColumns;
-    const engine::Vec2 at{(column - (kColumns - 1) / 2.0f) * kSlotSpacing.x,
-                          (1.5f - row) * kSlotSpacing.y};
+    const engine::Vec2 at = authoring::GridCell(index, kColumns, kRows, kSlotSpacing);
     const std::string n = std::to_string(index + 1);
     engine::Entity& e =
         authoring::UiElement(scene, "Shelf " + n, shelf, {{0.5f, 0.5f}, at, kSlotSize});

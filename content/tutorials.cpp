@@ -46,17 +46,12 @@ constexpr Place kFinger{{0.5f, 0.5f}, {0, 0}, {200, 200}, {0.43f, 0.75f}};
 constexpr engine::Vec2 kFingerArchTop{9, 3.05f};
 
 void BuildStartPopup(engine::Scene& scene, GameManager_Tutorial& game, const TutorialScene& t) {
-    engine::Entity& canvas = authoring::MakeCanvas(scene, "TutorialCanvas", kCanvasTutorialStart);
-    authoring::UiFill(scene, "TutorialDimmer", canvas, {0, 0, 0, 0.35f});
-    engine::Entity& panel = authoring::UiPicture(scene, "TutorialPanel", canvas,
-                                                 {{0.5f, 0.5f}, {0, 0}, {1100, 660}}, "panel")
-                                .entity();
-    authoring::UiLabel(scene, "TutorialHeader", panel, {{0.5f, 0.5f}, {0, 210}, {1000, 110}},
-                       t.header, {72, kMenuInk});
-    authoring::UiLabel(scene, "TutorialBody", panel, {{0.5f, 0.5f}, {0, 20}, {960, 260}}, t.body,
-                       {44, kMenuInk});
+    const Dialog dialog =
+        BuildDialog(scene, "Tutorial", kCanvasTutorialStart, {1100, 660}, t.header, t.body);
+    engine::Entity& panel = dialog.panel;
+    engine::Entity& canvas = dialog.canvas.entity();
     auto& popup = canvas.AddComponent<Popup_Tutorial>();
-    popup.thisCanvas = canvas.GetComponent<engine::Canvas>();
+    popup.thisCanvas = &dialog.canvas;
     popup.gameManager_Tutorial = &game;
     const engine::Ref<Popup_Tutorial> start(popup);
     authoring::UiButton(scene, "TutorialStart", panel, {{0.5f, 0.5f}, {0, -220}, {300, 130}},
