@@ -7,6 +7,7 @@
 #include <set>
 
 #include "content/scene_table.h"
+#include "game/platform/save_data.h"
 
 namespace snaptongue::app {
 
@@ -22,14 +23,21 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
-// "1280x720": both sides positive.
+// "1280x720": both sides from 1 to kMaxScreenSide.
 std::optional<WindowSize> ParseSize(std::string_view text) {
     const size_t x = text.find('x');
     if (x == std::string_view::npos) return std::nullopt;
     const auto w = ParseNumber<int>(text.substr(0, x));
     const auto h = ParseNumber<int>(text.substr(x + 1));
-    if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+    if (!w || !h || !IsScreenSide(*w) || !IsScreenSide(*h)) return std::nullopt;
     return WindowSize{*w, *h};
+}
+
+// A level the save record has a slot for: 0 (the tutorial) to 999.
+std::optional<int> ParseLevel(std::string_view text) {
+    const auto level = ParseNumber<int>(text);
+    if (!level || !IsSavedLevel(*level)) return std::nullopt;
+    return level;
 }
 
 // "600:/tmp/shot.png": a frame from 1 on, and a file name.
@@ -41,12 +49,12 @@ std::optional<Screenshot> ParseScreenshot(std::string_view text) {
     return Screenshot{*frame, std::filesystem::path(std::string(text.substr(colon + 1)))};
 }
 
-// "3-9", "-5--1": a dash after the first number splits the range.
+// "3-9": two levels, the dash between them.
 std::optional<LevelRange> ParseRange(std::string_view text) {
     const size_t dash = text.find('-', 1);
     if (dash == std::string_view::npos) return std::nullopt;
-    const auto first = ParseNumber<int>(text.substr(0, dash));
-    const auto last = ParseNumber<int>(text.substr(dash + 1));
+    const auto first = ParseLevel(text.substr(0, dash));
+    const auto last = ParseLevel(text.substr(dash + 1));
     if (!first || !last || *first > *last) return std::nullopt;
     return LevelRange{*first, *last};
 }
@@ -85,10 +93,10 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
         {"--level",
          {true,
           [](CommandLine& c, std::string_view v) {
-              c.level = ParseNumber<int>(v);
+              c.level = ParseLevel(v);
               return c.level.has_value();
           },
-          "a whole number"}},
+          "a level from 0 to 999"}},
         {"--seed",
          {true,
           [](CommandLine& c, std::string_view v) {
@@ -117,7 +125,7 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
               if (size) c.size = *size;
               return size.has_value();
           },
-          "WIDTHxHEIGHT, such as 1280x720"}},
+          "WIDTHxHEIGHT from 1 to 16384 each, such as 1280x720"}},
         {"--screenshot-at",
          {true,
           [](CommandLine& c, std::string_view v) {
@@ -136,7 +144,7 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
               c.levels = ParseRange(v);
               return c.levels.has_value();
           },
-          "FIRST-LAST, such as 0-100"}},
+          "FIRST-LAST, levels from 0 to 999, such as 0-100"}},
         {"--seeds",
          {true,
           [](CommandLine& c, std::string_view v) {
@@ -173,7 +181,8 @@ std::string CheckReplayAndReport(const CommandLine& c, const Given& given) {
     if (!report) return {};
     if (!c.autoplay || !c.headless || !c.levels)
         return "--report needs --headless --autoplay --levels A-B";
-    for (std::string_view option : {"--record", "--hash-stream", "--level", "--frames"})
+    for (std::string_view option :
+         {"--record", "--hash-stream", "--level", "--frames", "--data-dir"})
         if (given.contains(option))
             return "--report plays whole levels of its own (drop " + std::string(option) + ")";
     return {};
@@ -197,6 +206,10 @@ std::string CheckCombination(const CommandLine& c, const Given& given) {
 }
 
 }  // namespace
+
+bool IsSavedLevel(int level) {
+    return level >= 0 && level < SaveData::kLevelSlots;
+}
 
 ParseResult ParseCommandLine(std::span<const std::string> args) {
     ParseResult result;

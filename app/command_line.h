@@ -16,6 +16,14 @@
 
 namespace snaptongue::app {
 
+// Window and virtual screen sides, in pixels: larger ones no display or texture can have.
+inline constexpr int kMaxScreenSide = 16384;
+inline bool IsScreenSide(int pixels) {
+    return pixels >= 1 && pixels <= kMaxScreenSide;
+}
+// Levels with a slot in the save record (0 is the campaign tutorial).
+bool IsSavedLevel(int level);
+
 struct WindowSize {
     int width = 1280;
     int height = 720;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/replay/base64.h"
 #include "app/summary_line.h"
 
@@ -12,6 +13,8 @@ namespace snaptongue::app {
 namespace {
 
 constexpr std::string_view kMagic = "snaptongue-replay";
+// The state hash is written as exactly this many hex digits.
+constexpr size_t kHashDigits = 16;
 
 struct KeyName {
     engine::Key key;
@@ -152,19 +155,19 @@ bool ParseHeader(std::string_view name, LineReader& line, Replay& replay) {
     }
     if (name == "level") {
         replay.level = line.Number<int>();
-        return replay.level.has_value();
+        return replay.level && IsSavedLevel(*replay.level);
     }
     if (name == "screen") {
         const auto w = line.Number<int>();
         const auto h = line.Number<int>();
-        if (!w || !h || *w <= 0 || *h <= 0) return false;
+        if (!w || !h || !IsScreenSide(*w) || !IsScreenSide(*h)) return false;
         replay.width = *w;
         replay.height = *h;
         return true;
     }
     if (name == "frame-time") {
         const auto dt = line.Float();
-        if (!dt || !(*dt > 0)) return false;
+        if (!dt || !(*dt > 0 && *dt <= Replay::kMaxFrameTime)) return false;
         replay.frameTime = *dt;
         return true;
     }
@@ -215,8 +218,9 @@ ReplayReadResult ReadReplay(std::string_view text) {
     };
     while (!text.empty()) {
         const size_t newline = std::min(text.find('\n'), text.size());
-        const std::string_view raw = text.substr(0, newline);
+        std::string_view raw = text.substr(0, newline);
         text.remove_prefix(std::min(newline + 1, text.size()));
+        if (raw.ends_with('\r')) raw.remove_suffix(1);  // a file that went through Windows
         ++number;
         LineReader line(raw);
         if (part == Part::Done) {
@@ -249,8 +253,17 @@ ReplayReadResult ReadReplay(std::string_view text) {
         }
         if (*word == "end") {
             const auto frames = line.Number<int64_t>();
+            LineReader hashWord = line;
+            const auto digits = hashWord.Word();
             const auto hash = line.Number<uint64_t>(16);
             if (!frames || !hash || !line.AtEnd()) return fail("bad end line");
+            if (digits->size() != kHashDigits)
+                return fail("bad end line: the state hash has " + std::to_string(digits->size()) +
+                            " hex digits, not " + std::to_string(kHashDigits));
+            if (*frames < 0 || *frames > Replay::kMaxFrames)
+                return fail("bad end line: " + std::to_string(*frames) +
+                            " frames; a replay has at most " + std::to_string(Replay::kMaxFrames) +
+                            " (a day at 60 frames a second)");
             replay.frames = *frames;
             replay.finalHash = *hash;
             if (!replay.events.empty() && replay.events.back().frame > replay.frames)

@@ -50,6 +50,9 @@ struct DataFile {
 
 struct Replay {
     static constexpr int kVersion = 1;
+    // Longer replays or frames are not recordings of play (and would run for ever).
+    static constexpr int64_t kMaxFrames = 60LL * 60 * 60 * 24;
+    static constexpr float kMaxFrameTime = 1.0f;
 
     std::string buildId;
     uint64_t seed = 0;

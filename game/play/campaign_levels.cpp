@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "game/progress/saturating.h"
+
 namespace snaptongue {
 namespace {
 
@@ -248,7 +250,7 @@ CampaignLevel CampaignLevelContent(int level) {
     if (const CampaignLevel* entry = FindCampaignLevel(level)) return *entry;
     CampaignLevel fallback;
     fallback.level = level;
-    fallback.normal = {0, 0, level - kFallbackMosquitoesLess};
+    fallback.normal = {0, 0, SaturatingAdd(level, -kFallbackMosquitoesLess)};
     fallback.powerUp = kFallbackPowerUp;
     fallback.bonusTongueAttempts = kFallbackBonus;
     fallback.lessThanTotal_3star = kFallbackMargin3;

@@ -1,5 +1,7 @@
 #include "game/play/campaign_rules.h"
 
+#include <cstdint>
+
 namespace snaptongue {
 
 int BiomeOfLevel(int level) {
@@ -11,7 +13,8 @@ int BiomeOfLevel(int level) {
 }
 
 int DaySlotOfLevel(int level) {
-    return (level + 4) % 5;
+    // In 64 bits: a saved level may be any 32-bit number.
+    return static_cast<int>((int64_t{level} + 4) % 5);
 }
 
 int StarsForThrows(int throwsUsed, int score_3star, int score_2star) {

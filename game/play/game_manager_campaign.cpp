@@ -1,5 +1,6 @@
 #include "game/play/game_manager_campaign.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/random.h"
@@ -218,7 +219,8 @@ void GameManager_Campaign::BankStars(int stars) {
     // A level without a slot in the save record cannot keep its stars, so it banks none:
     // otherwise every replay would pay again.
     if (currentLevel < 0 || currentLevel >= SaveData::kLevelSlots) return;
-    const int saved = accessSaveData->GetStars(currentLevel);
+    // A negative count (a hand-edited file) counts as none: the improvement stays within 3.
+    const int saved = std::max(accessSaveData->GetStars(currentLevel), 0);
     if (stars <= saved) return;
     // Only the improvement goes to the bank: a level pays at most 3 stars in all.
     newStarBankCount = stars - saved;

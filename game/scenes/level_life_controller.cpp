@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/progress/access_save_data.h"
+#include "game/progress/saturating.h"
 #include "game/scenes/level_manager.h"
 #include "game/ui/notification_popup.h"
 
@@ -61,7 +62,7 @@ void LevelLifeController::LevelSelectButtonPress(const std::string& option) {
             Load("Transition end of game");
             return;
         }
-        accessSaveData->SetCurrentLevel(level + 1);
+        accessSaveData->SetCurrentLevel(SaturatingAdd(level, 1));
         Load("Level_Campaign");
     } else {
         Load("Start");

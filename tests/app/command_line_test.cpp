@@ -39,14 +39,40 @@ TEST(CommandLine, EveryOptionTakesItsValue) {
     EXPECT_EQ(r.options.size, (WindowSize{800, 600}));
 }
 
-TEST(CommandLine, ScreenshotsAddUpAndNegativeLevelsAreLevels) {
+TEST(CommandLine, ScreenshotsAddUp) {
     const ParseResult r = Parse({"--screenshot-at", "30:a.png", "--screenshot-at=600:/tmp/b c.png",
-                                 "--level", "-7", "--fullscreen"});
+                                 "--level", "0", "--fullscreen"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.options.screenshots,
               (std::vector<Screenshot>{{30, "a.png"}, {600, "/tmp/b c.png"}}));
-    EXPECT_EQ(r.options.level, -7);
+    EXPECT_EQ(r.options.level, 0);
     EXPECT_TRUE(r.options.fullscreen);
+}
+
+// Values the game computes with stay where its sums cannot overflow: levels with a save slot,
+// screens no display could exceed.
+TEST(CommandLine, LevelsAndScreenSidesAreTakenUpToTheirEnds) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    } cases[] = {
+        {{"--level", "999"}, true},
+        {{"--level", "1000"}, false},
+        {{"--level", "-1"}, false},
+        {{"--level", "2147483647"}, false},
+        {{"--level", "-2147483648"}, false},
+        {{"--windowed", "16384x1"}, true},
+        {{"--windowed", "16385x720"}, false},
+        {{"--headless", "--frames", "1", "--windowed", "99999x99999"}, false},
+        {{"--headless", "--frames", "1", "--windowed", "2147483647x2147483647"}, false},
+        {{"--report", "r.csv", "--headless", "--autoplay", "--levels", "0-999"}, true},
+        {{"--report", "r.csv", "--headless", "--autoplay", "--levels", "1-2147483647"}, false},
+        {{"--report", "r.csv", "--headless", "--autoplay", "--levels", "-2147483648-1"}, false},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = Parse(c.args);
+        EXPECT_EQ(r.ok(), c.ok) << c.args.back() << ": " << r.error;
+    }
 }
 
 TEST(CommandLine, HelpWinsOverEverythingElse) {
@@ -78,12 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{{"--lvl", "3"}, "unknown option '--lvl'"},
         BadLine{{"level"}, "unknown option 'level'"},
-        BadLine{{"--level"}, "--level needs a whole number"},
-        BadLine{{"--level", "four"}, "bad value 'four' for --level: expected a whole number"},
-        BadLine{{"--level", "4.5"}, "bad value '4.5' for --level: expected a whole number"},
+        BadLine{{"--level"}, "--level needs a level from 0 to 999"},
+        BadLine{{"--level", "four"},
+                "bad value 'four' for --level: expected a level from 0 to 999"},
+        BadLine{{"--level", "4.5"}, "bad value '4.5' for --level: expected a level from 0 to 999"},
         BadLine{{"--level", "99999999999"},
-                "bad value '99999999999' for --level: expected a whole number"},
-        BadLine{{"--level", " 4"}, "bad value ' 4' for --level: expected a whole number"},
+                "bad value '99999999999' for --level: expected a level from 0 to 999"},
+        BadLine{{"--level", " 4"}, "bad value ' 4' for --level: expected a level from 0 to 999"},
         BadLine{
             {"--seed", "-1"},
             "bad value '-1' for --seed: expected a whole number from 0 to 18446744073709551615"},
@@ -92,9 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--frames="}, "bad value '' for --frames: expected a whole number of 1 or more"},
         BadLine{{"--scene", ""}, "bad value '' for --scene: expected a scene name"},
         BadLine{{"--windowed", "1280"},
-                "bad value '1280' for --windowed: expected WIDTHxHEIGHT, such as 1280x720"},
+                "bad value '1280' for --windowed: expected WIDTHxHEIGHT from 1 to 16384 each, such "
+                "as 1280x720"},
         BadLine{{"--windowed", "0x720"},
-                "bad value '0x720' for --windowed: expected WIDTHxHEIGHT, such as 1280x720"},
+                "bad value '0x720' for --windowed: expected WIDTHxHEIGHT from 1 to 16384 each, "
+                "such as 1280x720"},
         BadLine{
             {"--screenshot-at", "shot.png"},
             "bad value 'shot.png' for --screenshot-at: expected FRAME:FILE, such as 120:shot.png"},

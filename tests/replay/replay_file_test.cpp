@@ -24,7 +24,7 @@ Replay Example() {
     r.buildId = "0123456789abcdef";
     r.seed = 18446744073709551615ull;
     r.scene = "Level_Campaign";
-    r.level = -7;
+    r.level = 999;
     r.width = 1280;
     r.height = 720;
     r.frameTime = 1.0f / 60.0f;
@@ -59,6 +59,19 @@ TEST(ReplayFile, EverythingComesBackExactly) {
     savedLevel.level.reset();
     savedLevel.dataFiles.clear();
     EXPECT_EQ(ReadReplay(WriteReplay(savedLevel)).replay, savedLevel);
+}
+
+// A replay that went through a Windows editor or mail program reads the same.
+TEST(ReplayFile, WindowsLineEndingsReadTheSame) {
+    const Replay replay = Example();
+    std::string text;
+    for (char c : WriteReplay(replay)) {
+        if (c == '\n') text += '\r';
+        text += c;
+    }
+    const ReplayReadResult read = ReadReplay(text);
+    ASSERT_TRUE(read.replay) << read.error;
+    EXPECT_EQ(*read.replay, replay);
 }
 
 TEST(ReplayFile, TheTextIsSmallAndReadable) {
@@ -129,10 +142,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"UnknownKey", kHeader + "3 key space\n", "line 8: bad event '3 key space'"},
         BadReplay{"OutOfOrder", kHeader + "3 down 1 2\n2 up 1 2\n",
                   "line 9: events out of frame order"},
-        BadReplay{"EventAfterEnd", kHeader + "30 down 1 2\nend 20 00ff\n",
+        BadReplay{"EventAfterEnd", kHeader + "30 down 1 2\nend 20 00000000000000ff\n",
                   "line 9: an event after the last frame"},
         BadReplay{"BadHash", kHeader + "end 20 xyz\n", "line 8: bad end line"},
-        BadReplay{"TextAfterEnd", kHeader + "end 20 00ff\n4 up 1 2\n",
+        // A digit cut off would compare as another hash: "went another way" for a game that
+        // ended as recorded.
+        BadReplay{"HashDigitCutOff", kHeader + "end 20 8c1f0e5a9b2d4c7\n",
+                  "line 8: bad end line: the state hash has 15 hex digits, not 16"},
+        BadReplay{"EndsNever", kHeader + "end 9223372036854775807 8c1f0e5a9b2d4c77\n",
+                  "line 8: bad end line: 9223372036854775807 frames; a replay has at most "
+                  "5184000 (a day at 60 frames a second)"},
+        BadReplay{"LevelPastTheSaveSlots", "snaptongue-replay 1\nlevel 2147483647\n",
+                  "line 2: bad header line 'level 2147483647'"},
+        BadReplay{"LevelBelowZero", "snaptongue-replay 1\nlevel -2147483648\n",
+                  "line 2: bad header line 'level -2147483648'"},
+        BadReplay{"HugeScreen", "snaptongue-replay 1\nscreen 99999 99999\n",
+                  "line 2: bad header line 'screen 99999 99999'"},
+        BadReplay{"EndlessFrameTime", "snaptongue-replay 1\nframe-time inf\n",
+                  "line 2: bad header line 'frame-time inf'"},
+        BadReplay{"TextAfterEnd", kHeader + "end 20 00000000000000ff\n4 up 1 2\n",
                   "line 9: text after the end line"}),
     [](const ::testing::TestParamInfo<BadReplay>& info) { return info.param.name; });
 

@@ -27,9 +27,9 @@ TEST(ReplayOptions, EachTakesItsValue) {
     EXPECT_EQ(r.options.replay, "a.replay");
 
     r = Parse(
-        {"--headless", "--autoplay", "--levels", "-5--1", "--seeds", "5", "--report", "r.csv"});
+        {"--headless", "--autoplay", "--levels", "5-10", "--seeds", "5", "--report", "r.csv"});
     ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.options.levels, (LevelRange{-5, -1}));
+    EXPECT_EQ(r.options.levels, (LevelRange{5, 10}));
     EXPECT_EQ(r.options.seeds, 5);
     EXPECT_EQ(r.options.report, "r.csv");
 }
@@ -57,9 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--record"}, "--record needs a file name"},
         BadLine{{"--replay="}, "bad value '' for --replay: expected a file name"},
         BadLine{{"--levels", "9-3"},
-                "bad value '9-3' for --levels: expected FIRST-LAST, such as 0-100"},
-        BadLine{{"--levels", "7"},
-                "bad value '7' for --levels: expected FIRST-LAST, such as 0-100"},
+                "bad value '9-3' for --levels: expected FIRST-LAST, levels from 0 to 999, such as "
+                "0-100"},
+        BadLine{
+            {"--levels", "7"},
+            "bad value '7' for --levels: expected FIRST-LAST, levels from 0 to 999, such as 0-100"},
         BadLine{{"--seeds", "0"},
                 "bad value '0' for --seeds: expected a whole number of 1 or more"},
         BadLine{{"--autoplay=yes"}, "--autoplay takes no value"},
@@ -77,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{
             {"--report", "r.csv", "--headless", "--autoplay", "--levels", "1-3", "--level", "2"},
             "--report plays whole levels of its own (drop --level)"},
+        BadLine{
+            {"--report", "r.csv", "--headless", "--autoplay", "--levels", "1-3", "--data-dir", "d"},
+            "--report plays whole levels of its own (drop --data-dir)"},
         BadLine{{"--headless", "--record", "a"},
                 "--headless needs --frames N (it would never end)"}),
     [](const ::testing::TestParamInfo<BadLine>& info) {
