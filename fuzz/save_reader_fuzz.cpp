@@ -1,6 +1,7 @@
 // libFuzzer target for the save-file reader (game/platform/save_codec.h).
 // Any input: refused with a reason and an offset within reach, or accepted; an accepted record
-// must survive encode + decode and its JSON form exactly. Built by fuzz/build-and-run; replayed
+// must survive encode + decode and its JSON form exactly. A refused input that salvage takes
+// must give a record that encodes to a valid file. Built by fuzz/build-and-run; replayed
 // over fuzz/corpus in ctest by save_reader_fuzz_replay.
 
 #include <bit>
@@ -39,6 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!DecodeSaveData(bytes, decoded, error)) {
         Check(!error.reason.empty());
         Check(error.offset <= (size > kMaxSaveFileBytes ? kMaxSaveFileBytes : size));
+        DecodedSave salvaged;
+        std::vector<ResizedArray> resized;
+        if (SalvageSaveData(bytes, salvaged, resized, error)) {
+            Check(!resized.empty());
+            DecodedSave again;
+            Check(DecodeSaveData(EncodeSaveData(salvaged.data), again, error));
+        }
         return 0;
     }
     const std::vector<uint8_t> again = EncodeSaveData(decoded.data, decoded.libraryName);

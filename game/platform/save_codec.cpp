@@ -111,7 +111,10 @@ std::string WireTypeText(BinaryType b, PrimitiveType p) {
 // references, resolved by the array records that follow it.
 class SaveDecoder {
   public:
-    SaveDecoder(std::span<const uint8_t> bytes, DecodedSave& out) : reader_(bytes), out_(out) {}
+    // With `resized`, arrays of other lengths are taken (see SalvageSaveData) and listed there.
+    SaveDecoder(std::span<const uint8_t> bytes, DecodedSave& out,
+                std::vector<ResizedArray>* resized = nullptr)
+        : reader_(bytes), out_(out), resized_(resized) {}
 
     bool Run() {
         nrbf::SerializationHeader header;
@@ -333,12 +336,18 @@ class SaveDecoder {
                              nrbf::PrimitiveTypeName(array.elementType),
                              ", the member is an array of ", nrbf::PrimitiveTypeName(want)}));
         }
-        if (static_cast<std::size_t>(array.length) != member.arrayLength) {
-            return reader_.Fail(
-                at + 5, Cat({"member '", member.name, "' has ", std::to_string(array.length),
-                             " elements, the record has ", std::to_string(member.arrayLength),
-                             " (a file written with other array lengths)"}));
+        const auto length = static_cast<std::size_t>(array.length);
+        if (length != member.arrayLength) {
+            if (!resized_) {
+                return reader_.Fail(
+                    at + 5, Cat({"member '", member.name, "' has ", std::to_string(array.length),
+                                 " elements, the record has ", std::to_string(member.arrayLength),
+                                 " (a file written with other array lengths)"}));
+            }
+            resized_->push_back({member.name, length, member.arrayLength});
         }
+        // The elements both have; the rest of the record's array keeps what it held.
+        const std::size_t kept = std::min(length, member.arrayLength);
         return VisitSaveMember(out_.data, index, [&](auto&& field) {
             using T = std::remove_cvref_t<decltype(field)>;
             if constexpr (std::is_same_v<T, std::span<bool>>) {
@@ -354,13 +363,13 @@ class SaveDecoder {
                                              "]: a Boolean byte that is neither 00 nor 01"}));
                 }
                 static_assert(sizeof(bool) == 1);
-                std::memcpy(field.data(), array.data.data(), field.size());  // 00 / 01 only
+                std::memcpy(field.data(), array.data.data(), kept);  // 00 / 01 only
                 return true;
             } else if constexpr (std::is_same_v<T, std::span<int32_t>>) {
                 if constexpr (std::endian::native == std::endian::little) {
-                    std::memcpy(field.data(), array.data.data(), field.size_bytes());
+                    std::memcpy(field.data(), array.data.data(), kept * sizeof(int32_t));
                 } else {
-                    for (std::size_t i = 0; i < field.size(); ++i) {
+                    for (std::size_t i = 0; i < kept; ++i) {
                         const uint8_t* p = array.data.data() + 4 * i;
                         field[i] =
                             static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 |
@@ -396,6 +405,7 @@ class SaveDecoder {
 
     nrbf::Reader reader_;
     DecodedSave& out_;
+    std::vector<ResizedArray>* resized_;
     nrbf::ClassInfo class_;
     bool haveClass_ = false;
     std::array<nrbf::BinaryLibrary, kMaxLibraries> libraries_{};
@@ -459,7 +469,10 @@ std::vector<uint8_t> EncodeSaveData(const SaveData& data, std::string_view libra
     return out;
 }
 
-bool DecodeSaveData(std::span<const uint8_t> bytes, DecodedSave& out, SaveDecodeError& error) {
+namespace {
+
+bool Decode(std::span<const uint8_t> bytes, DecodedSave& out, std::vector<ResizedArray>* resized,
+            SaveDecodeError& error) {
     if (bytes.empty()) {
         error = {0, "the input is empty"};
         return false;
@@ -471,10 +484,22 @@ bool DecodeSaveData(std::span<const uint8_t> bytes, DecodedSave& out, SaveDecode
         return false;
     }
     out.libraryName.clear();
-    SaveDecoder decoder(bytes, out);
+    SaveDecoder decoder(bytes, out, resized);
     if (decoder.Run()) return true;
     error = {decoder.Error().offset, decoder.Error().reason};
     return false;
+}
+
+}  // namespace
+
+bool DecodeSaveData(std::span<const uint8_t> bytes, DecodedSave& out, SaveDecodeError& error) {
+    return Decode(bytes, out, nullptr, error);
+}
+
+bool SalvageSaveData(std::span<const uint8_t> bytes, DecodedSave& out,
+                     std::vector<ResizedArray>& resized, SaveDecodeError& error) {
+    resized.clear();
+    return Decode(bytes, out, &resized, error);
 }
 
 }  // namespace snaptongue

@@ -52,4 +52,18 @@ std::size_t EncodedSaveSize(std::string_view libraryName = kSaveLibraryName);
 // otherwise. `out` is unspecified after a failure.
 bool DecodeSaveData(std::span<const uint8_t> bytes, DecodedSave& out, SaveDecodeError& error);
 
+// An array member that a salvaged file holds with another length than the record's.
+struct ResizedArray {
+    std::string_view member;
+    std::size_t fileLength = 0;
+    std::size_t recordLength = 0;
+};
+
+// For a file written with other array lengths (another build's): reads it as DecodeSaveData
+// does, but takes arrays of any length, keeping the elements the record has room for and the
+// values already in `out.data` after them. True only when other lengths were the file's only
+// fault; `resized` then lists the arrays concerned.
+bool SalvageSaveData(std::span<const uint8_t> bytes, DecodedSave& out,
+                     std::vector<ResizedArray>& resized, SaveDecodeError& error);
+
 }  // namespace snaptongue

@@ -27,14 +27,56 @@ struct Fd {
 
 bool PosixSaveFileSystem::Exists(const std::string& path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+SaveFileSystem::Location PosixSaveFileSystem::Locate(const std::string& path) {
+    using Kind = Location::Kind;
+    Location at;
+    at.path = path;
+    // As many links as the kernel follows before it calls it a loop.
+    for (int hops = 0; hops <= 40; ++hops) {
+        struct stat st;
+        if (::lstat(at.path.c_str(), &st) != 0) {
+            // ENOTDIR: a file where a folder of the path should be; writing will say so.
+            if (errno == ENOENT || errno == ENOTDIR) {
+                at.kind = Kind::Missing;
+            } else {
+                at.problem = Failure("cannot look at", at.path);
+            }
+            return at;
+        }
+        if (S_ISREG(st.st_mode)) {
+            at.kind = Kind::Regular;
+            return at;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            at.kind = Kind::NotRegular;
+            at.problem = at.path + " is not a regular file";
+            return at;
+        }
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(at.path.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
+            at.problem = Failure("cannot read the link", at.path);
+            return at;
+        }
+        target.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = at.path.rfind('/');
+        at.path = target.starts_with('/') || slash == std::string::npos
+                      ? target
+                      : at.path.substr(0, slash + 1) + target;
+    }
+    at.problem = path + " is a loop of symbolic links";
+    return at;
 }
 
 SaveFileSystem::ReadResult PosixSaveFileSystem::Read(const std::string& path,
                                                      std::size_t maxBytes) {
     using Status = ReadResult::Status;
     ReadResult result;
-    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking, so that opening a pipe does not wait for a writer; checked just below.
+    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0) {
         result.error = Failure("cannot open", path);
         return result;
@@ -45,7 +87,7 @@ SaveFileSystem::ReadResult PosixSaveFileSystem::Read(const std::string& path,
         return result;
     }
     if (!S_ISREG(st.st_mode)) {
-        result.status = Status::TooLarge;
+        result.status = Status::NotRegular;
         result.error = path + " is not a regular file";
         return result;
     }
@@ -81,7 +123,8 @@ SaveFileSystem::ReadResult PosixSaveFileSystem::Read(const std::string& path,
 
 bool PosixSaveFileSystem::WriteDurably(const std::string& path, const std::vector<uint8_t>& bytes,
                                        std::string& error) {
-    Fd file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+    // Never through a link: a link put at this name must not redirect the write elsewhere.
+    Fd file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644)};
     if (file.fd < 0) {
         error = Failure("cannot create", path);
         return false;
@@ -127,14 +170,23 @@ bool PosixSaveFileSystem::SyncFolder(const std::string& folder, std::string& err
     return true;
 }
 
-void PosixSaveFileSystem::Remove(const std::string& path) { ::unlink(path.c_str()); }
+void PosixSaveFileSystem::Remove(const std::string& path) {
+    ::unlink(path.c_str());
+}
 
 bool ReplaceFileDurably(SaveFileSystem& files, const std::string& path,
                         const std::vector<uint8_t>& bytes, std::string& error) {
-    const std::string temp = path + ".new";
-    if (files.WriteDurably(temp, bytes, error) && files.Rename(temp, path, error)) {
-        const std::size_t slash = path.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    const SaveFileSystem::Location target = files.Locate(path);
+    using Kind = SaveFileSystem::Location::Kind;
+    if (target.kind == Kind::NotRegular || target.kind == Kind::Broken) {
+        error = target.problem + "; it is left as it is";
+        return false;
+    }
+    const std::string temp = target.path + ".new";
+    files.Remove(temp);  // one left by a crash, or a link put there
+    if (files.WriteDurably(temp, bytes, error) && files.Rename(temp, target.path, error)) {
+        const std::size_t slash = target.path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : target.path.substr(0, slash);
         return files.SyncFolder(folder.empty() ? "/" : folder, error);
     }
     files.Remove(temp);

@@ -13,13 +13,29 @@ class SaveFileSystem {
   public:
     virtual ~SaveFileSystem() = default;
 
+    // Whether anything has this name (a dangling link too).
     virtual bool Exists(const std::string& path) = 0;
+
+    // What a path names once its symbolic links are followed, and the path they lead to.
+    struct Location {
+        enum class Kind {
+            Missing,     // nothing there (or a link to nothing): a file can be made at `path`
+            Regular,     // a regular file at `path`
+            NotRegular,  // a folder, device, pipe or socket: never read or replaced
+            Broken,      // a link loop, or the path cannot be looked at
+        } kind = Kind::Broken;
+        std::string path;
+        std::string problem;  // NotRegular and Broken: what is wrong, with the path
+    };
+    virtual Location Locate(const std::string& path) = 0;
+
     struct ReadResult {
-        enum class Status { Ok, TooLarge, Failed } status = Status::Failed;
+        enum class Status { Ok, TooLarge, NotRegular, Failed } status = Status::Failed;
         std::vector<uint8_t> bytes;
         std::string error;
     };
-    // The whole file. One larger than `maxBytes` (or not a regular file) is refused unread.
+    // The whole file. One larger than `maxBytes`, or not a regular file, is refused unread
+    // (without waiting on a pipe).
     virtual ReadResult Read(const std::string& path, std::size_t maxBytes) = 0;
     // Creates or truncates the file, writes all bytes and flushes them to the device.
     virtual bool WriteDurably(const std::string& path, const std::vector<uint8_t>& bytes,
@@ -32,7 +48,9 @@ class SaveFileSystem {
 };
 
 // Writes a new file beside `path`, flushes it, renames it over `path` and flushes the folder,
-// so that a crash at any point leaves either the old contents or all of `bytes`.
+// so that a crash at any point leaves either the old contents or all of `bytes`. A symbolic
+// link is followed, so the file it leads to is replaced and the link stays; anything but a
+// regular file (a folder, a device node) is refused and left as it is.
 bool ReplaceFileDurably(SaveFileSystem& files, const std::string& path,
                         const std::vector<uint8_t>& bytes, std::string& error);
 
@@ -40,6 +58,7 @@ bool ReplaceFileDurably(SaveFileSystem& files, const std::string& path,
 class PosixSaveFileSystem final : public SaveFileSystem {
   public:
     bool Exists(const std::string& path) override;
+    Location Locate(const std::string& path) override;
     ReadResult Read(const std::string& path, std::size_t maxBytes) override;
     bool WriteDurably(const std::string& path, const std::vector<uint8_t>& bytes,
                       std::string& error) override;

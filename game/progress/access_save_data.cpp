@@ -1,20 +1,50 @@
 #include "game/progress/access_save_data.h"
 
 #include <chrono>
-#include <numeric>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/platform/save_codec.h"
 #include "game/progress/life_clock_text.h"
-#include "game/progress/save_store.h"
+#include "game/progress/progress_lost.h"
+#include "game/progress/saturating.h"
 #include "game/scenes/level_manager.h"
 #include "game/ui/notification_popup.h"
 
 namespace snaptongue {
 namespace {
 
-constexpr const char* kSaveProblemForPlayer =
-    "Your saved progress could not be read. A copy of the damaged file was kept.";
+constexpr const char* kDamagedHeader = "Saved progress damaged";
+
+// The player's words for an array of the record, for the salvage message.
+std::string ArrayWords(std::string_view member) {
+    struct Words {
+        std::string_view member, words;
+    };
+    static constexpr Words kWords[] = {
+        {"showBiomeTransition", "biome transitions"}, {"stars_per_level", "stars of levels"},
+        {"points_per_level", "points of levels"},     {"trophyWon", "trophies"},
+        {"bug_Tutorial", "bestiary cards"},           {"achievementWon", "achievements"},
+    };
+    for (const Words& w : kWords)
+        if (w.member == member) return std::string(w.words);
+    return std::string(member);
+}
+
+std::string Range(std::size_t first, std::size_t last) {
+    return std::to_string(first) + " to " + std::to_string(last);
+}
+
+// "stars of levels 0 to 499 recovered, 500 to 999 start afresh".
+std::string ResizedText(const ResizedArray& r) {
+    const std::string kept =
+        ArrayWords(r.member) + " " + Range(0, std::min(r.fileLength, r.recordLength) - 1);
+    if (r.fileLength == 0) return ArrayWords(r.member) + " start afresh (the file has none)";
+    if (r.fileLength < r.recordLength)
+        return kept + " recovered, " + Range(r.fileLength, r.recordLength - 1) + " start afresh";
+    return kept + " recovered, " + std::to_string(r.fileLength - r.recordLength) +
+           " more in the file are not used by this version";
+}
 
 }  // namespace
 
@@ -38,15 +68,17 @@ void AccessSaveData::Start() {
     if (!shared_.loadedLocalSaveData) {
         shared_.localSaveData = GetSaveData();
         shared_.loadedLocalSaveData = true;
+        shared_.savePath = savePath;
         RefreshBackup();
     }
-    TellPlayerAboutSaveProblem();
+    TellPlayer();
 }
 
-void AccessSaveData::TellPlayerAboutSaveProblem() {
+void AccessSaveData::TellPlayer() {
+    if (!shared_.notices.Waiting()) return;
     NotificationPopup* popup = notificationPopup.get();
-    if (!popup || shared_.saveProblem.empty()) return;
-    popup->SetMessage("Saved progress damaged", TakeSaveProblem());
+    if (!popup) popup = FindObjectOfType<NotificationPopup>();
+    if (popup) shared_.notices.ShowOn(*popup);
 }
 
 void AccessSaveData::CheckToDisplayNotificationTestWarning() {
@@ -62,37 +94,65 @@ void AccessSaveData::CheckToDisplayNotificationTestWarning() {
 SaveData AccessSaveData::GetSaveData() {
     // The file is behind the shared copy (a failed write, or a batch of changes): reading it
     // would drop those changes, so the shared copy stands in for it until the next write.
-    // Not so while the file could not be read: then it holds progress the shared copy lacks.
+    // Not so while the file could not be read: then it may hold progress the shared copy lacks.
     if (shared_.unsavedChanges && shared_.loadedLocalSaveData && !shared_.fileUnreadable) {
         saveData = shared_.localSaveData;
         return saveData;
     }
     SaveStore store(dataFolder, Files());
-    if (!store.Exists()) {
-        log().Info("save data file NEW");
-        log().Info("savePath: " + savePath);
-        saveData = NewRecord();
-        CreateFile();
+    const SaveStore::ReadResult read = store.Read();
+    if (read.status == SaveStore::ReadStatus::Missing) {
+        LoadMissingFile(store);
         return saveData;
     }
     log().Info("save data file EXISTS");
-    SaveStore::ReadResult read = store.Read();
     switch (read.status) {
         case SaveStore::ReadStatus::Good:
             saveData = read.data;
             shared_.fileUnreadable = false;
             break;
         case SaveStore::ReadStatus::Damaged:
-            RecoverFromDamagedFile(read.problem);
+            RecoverFromDamagedFile(store, read);
             break;
-        case SaveStore::ReadStatus::Unreadable:
+        default:
             // Perhaps only for now: keep the file, and do not write over it.
             log().Error("Could not read the save file: " + read.problem);
-            shared_.fileUnreadable = true;
-            saveData = shared_.loadedLocalSaveData ? shared_.localSaveData : NewRecord();
+            KeepFileUnwritten(read.problem);
+            if (shared_.loadedLocalSaveData) {
+                saveData = shared_.localSaveData;
+            } else if (std::optional<SaveData> backup = store.ReadBackup()) {
+                saveData = *backup;
+            } else {
+                saveData = NewRecord();
+            }
             break;
     }
     return saveData;
+}
+
+void AccessSaveData::LoadMissingFile(SaveStore& store) {
+    shared_.fileUnreadable = false;
+    if (shared_.loadedLocalSaveData && shared_.savePath == savePath) {
+        // Deleted, or its folder emptied, while the game runs: the progress is this session's.
+        log().Warning("The save file " + savePath +
+                      " is gone; this session's progress is written to it again");
+        saveData = shared_.localSaveData;
+        return;
+    }
+    if (std::optional<SaveData> backup = store.ReadBackup()) {
+        log().Warning("save data file MISSING; progress restored from the backup " +
+                      store.BackupPath());
+        saveData = *backup;
+        shared_.notices.Add("Saved progress restored",
+                            "Your save file was missing. Your progress was restored from its "
+                            "backup, made when the game last started.");
+        UpdateSaveData(saveData);
+        return;
+    }
+    log().Info("save data file NEW");
+    log().Info("savePath: " + savePath);
+    saveData = NewRecord();
+    CreateFile();
 }
 
 SaveData AccessSaveData::NewRecord() {
@@ -107,36 +167,89 @@ void AccessSaveData::CreateFile() {
     UpdateSaveData(saveData);
 }
 
-void AccessSaveData::RecoverFromDamagedFile(const std::string& problem) {
-    SaveStore store(dataFolder, Files());
+bool AccessSaveData::Salvage(const SaveStore::ReadResult& read, std::string& recovered) {
+    DecodedSave salvaged;
+    salvaged.data = NewRecord();  // what stands after the values the file has
+    std::vector<ResizedArray> resized;
+    SaveDecodeError error;
+    if (!SalvageSaveData(read.bytes, salvaged, resized, error)) return false;
+    saveData = salvaged.data;
+    for (const ResizedArray& r : resized) {
+        if (!recovered.empty()) recovered += "; ";
+        recovered += ResizedText(r);
+    }
+    return true;
+}
+
+void AccessSaveData::RecoverFromDamagedFile(SaveStore& store, const SaveStore::ReadResult& read) {
     std::string error;
-    std::optional<std::string> aside = store.SetAside(error);
-    std::string message = "Save file damaged (" + problem + "); ";
+    const std::optional<std::string> aside = store.SetAside(error);
+    std::string message = "Save file damaged (" + read.problem + "); ";
     message += aside ? "kept aside as " + *aside : "could not keep it aside: " + error;
+    std::string header = kDamagedHeader;
+    std::string told;
+    std::string recovered;
     if (shared_.loadedLocalSaveData) {
         saveData = shared_.localSaveData;
         message += "; progress kept from this session";
+        told = "Your save file was damaged. Your progress from this session is kept.";
+    } else if (Salvage(read, recovered)) {
+        message += "; progress recovered from a file with other array lengths: " + recovered;
+        header = "Saved progress recovered";
+        told =
+            "Your save file was written with other array lengths (by another version of the "
+            "game). Everything else was recovered, and " +
+            recovered + ".";
     } else if (std::optional<SaveData> backup = store.ReadBackup()) {
         saveData = *backup;
         message += "; progress restored from the backup";
+        told =
+            "Your save file was damaged. Your progress was restored from its backup, made "
+            "when the game last started.";
     } else {
         saveData = NewRecord();
         message += "; no backup, a new save was started";
+        told = "Your save file was damaged and there is no backup: a new game was started.";
     }
     log().Error(message);
-    shared_.saveProblem = kSaveProblemForPlayer;
     if (!aside) {
         // The damaged file is still in place; replacing it would lose the only copy.
-        shared_.fileUnreadable = true;
+        KeepFileUnwritten("the damaged save file could not be kept aside: " + error);
+        shared_.notices.Add(header, told + " The file could not be kept aside (" + error +
+                                        "), so it stays untouched and progress is not saved "
+                                        "for now.");
+        shared_.notices.ToldNotSaved();
         return;
     }
+    const std::size_t slash = aside->rfind('/');
+    shared_.notices.Add(header, told + " The original file was kept as " +
+                                    aside->substr(slash == std::string::npos ? 0 : slash + 1) +
+                                    ".");
     UpdateSaveData(saveData);
 }
 
-void AccessSaveData::RefreshBackup() {
+void AccessSaveData::KeepFileUnwritten(const std::string& reason) {
+    shared_.fileUnreadable = true;
+    shared_.unreadableReason = reason;
+}
+
+void AccessSaveData::RefreshBackup(bool evenWithLessProgress) {
     if (shared_.unsavedChanges || shared_.fileUnreadable) return;
     SaveStore store(dataFolder, Files());
-    if (store.ReadBackup() == shared_.localSaveData) return;
+    const std::optional<SaveData> backup = store.ReadBackup();
+    if (backup == shared_.localSaveData) return;
+    if (backup && !evenWithLessProgress) {
+        // The file lost progress behind the game's back: the backup may be all that has it.
+        const std::string lost = ProgressLost(shared_.localSaveData, *backup, "the backup");
+        if (!lost.empty()) {
+            log().Warning("Save backup kept as it is: the save file has less progress (" + lost +
+                          ")");
+            shared_.notices.Add("Saved progress",
+                                "Your save file has less progress than its backup (" + lost +
+                                    "). The backup " + store.BackupPath() + " was kept as it is.");
+            return;
+        }
+    }
     std::string error;
     if (!store.WriteBackup(shared_.localSaveData, error)) {
         log().Warning("Could not refresh the save backup: " + error);
@@ -146,19 +259,26 @@ void AccessSaveData::RefreshBackup() {
 void AccessSaveData::UpdateSaveData(const SaveData& record) {
     shared_.localSaveData = record;
     shared_.loadedLocalSaveData = true;
+    shared_.savePath = savePath;
     shared_.unsavedChanges = true;
     if (shared_.batchDepth > 0) return;
     if (shared_.fileUnreadable) {
         log().Error("Progress not saved: the save file could not be read and is kept as it is");
+        shared_.notices.NotSaved(shared_.unreadableReason + "; the file is kept as it is");
+        TellPlayer();
         return;
     }
     std::string error;
     SaveStore store(dataFolder, Files());
     if (!store.Write(record, error)) {
         log().Error("Progress not saved, will try again at the next change: " + error);
+        shared_.notices.NotSaved(error);
+        TellPlayer();
         return;
     }
     shared_.unsavedChanges = false;
+    shared_.notices.Saved();
+    TellPlayer();
 }
 
 template <typename Change>
@@ -183,6 +303,7 @@ void AccessSaveData::ResetAllSaveData() {
     InitCutScenes();
     shared_.localSaveData = saveData;
     UpdateSaveData(saveData);
+    RefreshBackup(true);
     if (LevelManager* manager = levelManager.get()) manager->LoadLevel("Load Splash");
 }
 
@@ -192,6 +313,7 @@ void AccessSaveData::ResetHelpScreens() {
         d.tutorialComplete_Timer_Tap = false;
         d.tutorialComplete_Timer_Throw = false;
     });
+    RefreshBackup(true);
 }
 
 void AccessSaveData::InitBug_Tutorial() {
@@ -253,7 +375,7 @@ void AccessSaveData::IncrementLifeCounts(int regular) {
     GetSaveData();
     // A positive amount is refused at the maximum, otherwise added whole.
     if (regular <= 0 || shared_.localSaveData.life_count_regular < max_life_count_regular) {
-        saveData.life_count_regular += regular;
+        saveData.life_count_regular = SaturatingAdd(saveData.life_count_regular, regular);
     }
     ApplyLivesGained();
 }
@@ -261,7 +383,9 @@ void AccessSaveData::IncrementLifeCounts(int regular) {
 void AccessSaveData::SecretLifeAdderOverride(int regular) {
     log().Info("Increment life coins OVERRIDE ABOVE MAX: " + std::to_string(regular));
     GetSaveData();
-    if (regular > 0) saveData.life_count_regular += regular;
+    if (regular > 0) {
+        saveData.life_count_regular = SaturatingAdd(saveData.life_count_regular, regular);
+    }
     ApplyLivesGained();
 }
 
@@ -286,7 +410,7 @@ void AccessSaveData::VerifyIfLivesReset() {
     GetSaveData();
     while (saveData.lifeResetTimeStamp.ToUtcTicks() < Now() &&
            shared_.localSaveData.life_count_regular < max_life_count_regular) {
-        saveData.life_count_regular += 1;
+        saveData.life_count_regular = SaturatingAdd(saveData.life_count_regular, 1);
         if (saveData.life_count_regular < max_life_count_regular) {
             // From the previous due time, not from now: the clock keeps its phase.
             saveData.lifeResetTimeStamp = DateTime::LocalFromUtcTicks(
@@ -308,25 +432,25 @@ std::string AccessSaveData::GetLifeRefreshDifference() {
 // Stars, bank and power-ups.
 
 void AccessSaveData::AddStarBank(int count) {
-    ChangeCycle([&](SaveData& d) { d.starBank += count; });
+    ChangeCycle([&](SaveData& d) { d.starBank = SaturatingAdd(d.starBank, count); });
 }
 int AccessSaveData::GetStarBank() const {
     return shared_.localSaveData.starBank;
 }
 void AccessSaveData::AddPowerUp_Hangry(int count) {
-    ChangeCycle([&](SaveData& d) { d.powerUp_Hangry += count; });
+    ChangeCycle([&](SaveData& d) { d.powerUp_Hangry = SaturatingAdd(d.powerUp_Hangry, count); });
 }
 int AccessSaveData::GetPowerUp_Hangry() const {
     return shared_.localSaveData.powerUp_Hangry;
 }
 void AccessSaveData::AddPowerUp_Freeze(int count) {
-    ChangeCycle([&](SaveData& d) { d.powerUp_Freeze += count; });
+    ChangeCycle([&](SaveData& d) { d.powerUp_Freeze = SaturatingAdd(d.powerUp_Freeze, count); });
 }
 int AccessSaveData::GetPowerUp_Freeze() const {
     return shared_.localSaveData.powerUp_Freeze;
 }
 void AccessSaveData::AddPowerUp_Swollen(int count) {
-    ChangeCycle([&](SaveData& d) { d.powerUp_Swollen += count; });
+    ChangeCycle([&](SaveData& d) { d.powerUp_Swollen = SaturatingAdd(d.powerUp_Swollen, count); });
 }
 int AccessSaveData::GetPowerUp_Swollen() const {
     return shared_.localSaveData.powerUp_Swollen;
@@ -344,11 +468,13 @@ int AccessSaveData::GetStars(int level) const {
 int AccessSaveData::GetLifetimeStars() const {
     const auto& stars = shared_.localSaveData.stars_per_level;
     // Index 0 is the campaign tutorial, which does not count.
-    return std::accumulate(stars.begin() + 1, stars.end(), 0);
+    return SaturatingSum(std::span(stars).subspan(1));
 }
 
 void AccessSaveData::AddStarsHangry(int starCount) {
-    ChangeCycle([&](SaveData& d) { d.stars_hangry_lifetime += starCount; });
+    ChangeCycle([&](SaveData& d) {
+        d.stars_hangry_lifetime = SaturatingAdd(d.stars_hangry_lifetime, starCount);
+    });
 }
 
 // Levels, timer mode and input method.
@@ -388,7 +514,7 @@ bool AccessSaveData::GetClickMethod() const {
     return shared_.localSaveData.clickMethod;
 }
 void AccessSaveData::IncrementBugKills(int killCount) {
-    ChangeCycle([&](SaveData& d) { d.bugKills += killCount; });
+    ChangeCycle([&](SaveData& d) { d.bugKills = SaturatingAdd(d.bugKills, killCount); });
 }
 int AccessSaveData::GetBugKills() const {
     return shared_.localSaveData.bugKills;
@@ -419,6 +545,7 @@ void AccessSaveData::ResetCutSceneButtonONLY(int level) {
     for (int l = 1; l <= 100; ++l) SetStars(l, l < level ? 3 : 0);
     --shared_.batchDepth;
     if (shared_.unsavedChanges) UpdateSaveData(shared_.localSaveData);
+    RefreshBackup(true);
 }
 
 bool AccessSaveData::GetAchievementWon(int selection) const {
@@ -440,12 +567,6 @@ bool AccessSaveData::GetTrophy(int selection) const {
 void AccessSaveData::SetTrophy(int selection, bool won) {
     if (!InRange("SetTrophy", selection, SaveData::kTrophySlots)) return;
     ChangeCycle([&](SaveData& d) { d.trophyWon[selection] = won; });
-}
-
-std::string AccessSaveData::TakeSaveProblem() {
-    std::string problem;
-    problem.swap(shared_.saveProblem);
-    return problem;
 }
 
 }  // namespace snaptongue

@@ -10,6 +10,8 @@
 #include "engine/core/ref.h"
 #include "game/platform/save_data.h"
 #include "game/platform/save_file_system.h"
+#include "game/progress/save_notices.h"
+#include "game/progress/save_store.h"
 
 namespace snaptongue {
 
@@ -20,12 +22,15 @@ class LevelManager;
 struct SharedSaveState {
     SaveData localSaveData;
     bool loadedLocalSaveData = false;
+    std::string savePath;  // the file the shared copy was read from or written to
     // The shared copy holds changes the file does not have yet (a failed write or a batch).
     bool unsavedChanges = false;
-    // The file exists but could not be read: it must not be written over.
+    // The save's name holds what must not be written over: a file that could not be read (or
+    // a damaged one that could not be kept aside), a folder, a device, a link loop.
     bool fileUnreadable = false;
+    std::string unreadableReason;  // why, for the player
     int batchDepth = 0;
-    std::string saveProblem;
+    SaveNotices notices;  // for the player, until a scene's message popup shows them
 };
 
 class AccessSaveData : public engine::Component {
@@ -101,9 +106,6 @@ class AccessSaveData : public engine::Component {
     bool GetTrophy(int selection) const;
     void SetTrophy(int selection, bool won);
 
-    // What went wrong with the save file, once, for a message to the player; empty if nothing.
-    // A service with a message popup shows it when its scene starts.
-    static std::string TakeSaveProblem();
     // The wall clock as UTC ticks: what the life clock is reckoned against.
     int64_t Now() const;
     // The shared copy as it stands (tests and tools).
@@ -124,10 +126,16 @@ class AccessSaveData : public engine::Component {
 
     SaveData NewRecord();
     void CreateFile();
-    void RecoverFromDamagedFile(const std::string& problem);
-    void RefreshBackup();
+    void LoadMissingFile(SaveStore& store);
+    void RecoverFromDamagedFile(SaveStore& store, const SaveStore::ReadResult& read);
+    bool Salvage(const SaveStore::ReadResult& read, std::string& recovered);
+    void KeepFileUnwritten(const std::string& reason);
+    // After a reset the player asked for, the backup follows the smaller record too.
+    void RefreshBackup(bool evenWithLessProgress = false);
     void CheckToDisplayNotificationTestWarning();
-    void TellPlayerAboutSaveProblem();
+    // Shows what the player must hear about the save on the scene's message popup, if it has
+    // one; otherwise it waits for the next scene that does.
+    void TellPlayer();
     void InitBug_Tutorial();
     void InitTrophy();
     void InitAchievements();

@@ -11,13 +11,23 @@ SaveStore::SaveStore(std::string folder, SaveFileSystem& files)
       files_(files) {}
 
 SaveStore::ReadResult SaveStore::Read() {
+    using Kind = SaveFileSystem::Location::Kind;
+    using Status = SaveFileSystem::ReadResult::Status;
     ReadResult result;
-    auto file = files_.Read(path_, kMaxSaveFileBytes);
-    if (file.status != SaveFileSystem::ReadResult::Status::Ok) {
+    const SaveFileSystem::Location at = files_.Locate(path_);
+    if (at.kind == Kind::Missing) {
+        result.status = ReadStatus::Missing;
+        return result;
+    }
+    if (at.kind != Kind::Regular) {
+        result.problem = at.problem;
+        return result;
+    }
+    auto file = files_.Read(at.path, kMaxSaveFileBytes);
+    if (file.status != Status::Ok) {
         // Too large to be a save means damaged; a failed read may pass, so the file is kept.
-        result.status = file.status == SaveFileSystem::ReadResult::Status::TooLarge
-                            ? ReadStatus::Damaged
-                            : ReadStatus::Unreadable;
+        result.status =
+            file.status == Status::TooLarge ? ReadStatus::Damaged : ReadStatus::Unreadable;
         result.problem = file.error;
         return result;
     }
@@ -26,6 +36,7 @@ SaveStore::ReadResult SaveStore::Read() {
     if (!DecodeSaveData(file.bytes, decoded, decodeError)) {
         result.status = ReadStatus::Damaged;
         result.problem = "not a valid save file, " + decodeError.Describe();
+        result.bytes = std::move(file.bytes);
         return result;
     }
     result.status = ReadStatus::Good;
@@ -51,15 +62,24 @@ bool SaveStore::WriteBackup(const SaveData& data, std::string& error) {
 }
 
 std::optional<std::string> SaveStore::SetAside(std::string& error) {
+    // The file itself moves aside, beside itself: through a link, the link stays.
+    const SaveFileSystem::Location at = files_.Locate(path_);
+    if (at.kind != SaveFileSystem::Location::Kind::Regular) {
+        error =
+            at.kind == SaveFileSystem::Location::Kind::Missing ? path_ + " is gone" : at.problem;
+        return std::nullopt;
+    }
+    const std::size_t slash = at.path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : at.path.substr(0, slash);
     // Never overwrite an earlier damaged file: it may be the one support needs to look at.
     for (int n = 1; n < 1000; ++n) {
-        std::string aside = path_ + ".damaged-" + std::to_string(n);
+        std::string aside = at.path + ".damaged-" + std::to_string(n);
         if (files_.Exists(aside)) continue;
-        if (!files_.Rename(path_, aside, error)) return std::nullopt;
-        files_.SyncFolder(folder_, error);
+        if (!files_.Rename(at.path, aside, error)) return std::nullopt;
+        files_.SyncFolder(folder.empty() ? "/" : folder, error);
         return aside;
     }
-    error = "too many damaged save files kept aside in " + folder_;
+    error = "too many damaged save files kept aside in " + folder;
     return std::nullopt;
 }
 

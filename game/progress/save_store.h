@@ -1,9 +1,11 @@
 #pragma once
 // The save file on disk: reading it, replacing it without ever leaving a half-written file,
-// keeping one backup of the last good record, and setting damaged files aside.
+// keeping one backup of the last good record, and setting damaged files aside. A save that is
+// a symbolic link is read and replaced where it leads, so the link stays.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/platform/save_data.h"
 #include "game/platform/save_file_system.h"
@@ -17,16 +19,18 @@ class SaveStore {
     SaveStore(std::string folder, SaveFileSystem& files);
 
     const std::string& Path() const { return path_; }
-    bool Exists() { return files_.Exists(path_); }
+    const std::string& BackupPath() const { return backupPath_; }
 
-    enum class ReadStatus { Good, Damaged, Unreadable };
+    enum class ReadStatus { Missing, Good, Damaged, Unreadable };
     struct ReadResult {
         ReadStatus status = ReadStatus::Unreadable;
         SaveData data;
-        std::string problem;  // what is wrong, for the log and the player
+        std::string problem;         // what is wrong, for the log and the player
+        std::vector<uint8_t> bytes;  // Damaged: the file as it is, for salvage
     };
     // Reads and decodes the save file. Damaged: the bytes are not a save record.
-    // Unreadable: the file could not be read at all (permissions, I/O error).
+    // Unreadable: the file could not be read at all (permissions, I/O error), or the name holds
+    // something that is not a file (a folder, a device, a link loop).
     ReadResult Read();
 
     // Replaces the save file durably: a crash at any point leaves the old or the new record.

@@ -15,11 +15,21 @@ void NotificationPopup::Awake() {
     AdButtonActivate(false);
 }
 
-void NotificationPopup::Show(const std::string& header, const std::string& body) {
+void NotificationPopup::Show(Message message) {
+    if (IsShown() && (mustBeRead_ || message.mustBeRead)) {
+        waiting_.push_back(std::move(message));
+        return;
+    }
+    Display(message);
+}
+
+void NotificationPopup::Display(const Message& message) {
     if (notificationCanvas) notificationCanvas->enabled = true;
     if (okButton) okButton->enabled = true;
-    if (notificationHeader) notificationHeader->text = header;
-    if (notificationText) notificationText->text = body;
+    if (notificationHeader) notificationHeader->text = message.header;
+    if (notificationText) notificationText->text = message.body;
+    if (message.withAdButton) AdButtonActivate(true);  // the others leave it as it is
+    mustBeRead_ = message.mustBeRead;
 }
 
 void NotificationPopup::AdButtonActivate(bool setTo) {
@@ -29,32 +39,34 @@ void NotificationPopup::AdButtonActivate(bool setTo) {
 }
 
 void NotificationPopup::OutOfLives() {
-    Show("Out of lives", "Wait for the life timer or watch an ad!");
-    AdButtonActivate(true);
+    Show({"Out of lives", "Wait for the life timer or watch an ad!", true});
 }
 
 void NotificationPopup::PurchaseFail() {
-    Show("Oh no, redemption failed", "Appears you do not have enough stars.  Go get some!");
+    Show({"Oh no, redemption failed", "Appears you do not have enough stars.  Go get some!"});
 }
 
 void NotificationPopup::TryPowerUps() {
-    Show("Try using a Power Up",
-         "Power Ups can be very helpful!  Get free power ups from watching an ad.");
-    AdButtonActivate(true);
+    Show({"Try using a Power Up",
+          "Power Ups can be very helpful!  Get free power ups from watching an ad.", true});
 }
 
 void NotificationPopup::TestVersionWarning() {
-    Show("TEST Warning", "This is a development build utilizing test versioning!");
+    Show({"TEST Warning", "This is a development build utilizing test versioning!"});
 }
 
 void NotificationPopup::NotSignedIn() {
-    Show("Not Signed in!", IsApplePlatform(engine().platform())
-                               ? "Enable Apple GameCenter to view Leaderboard"
-                               : "Please Sign in to Google Play Services");
+    Show({"Not Signed in!", IsApplePlatform(engine().platform())
+                                ? "Enable Apple GameCenter to view Leaderboard"
+                                : "Please Sign in to Google Play Services"});
 }
 
 void NotificationPopup::SetMessage(const std::string& header, const std::string& details) {
-    Show(header, details);
+    Show({header, details});
+}
+
+void NotificationPopup::ShowWhenFree(const std::string& header, const std::string& details) {
+    Show({header, details, false, true});
 }
 
 void NotificationPopup::RemovePopup() {
@@ -63,6 +75,11 @@ void NotificationPopup::RemovePopup() {
     if (notificationCanvas) notificationCanvas->enabled = false;
     if (okButton) okButton->enabled = false;
     AdButtonActivate(false);
+    mustBeRead_ = false;
+    if (waiting_.empty()) return;
+    const Message next = std::move(waiting_.front());
+    waiting_.pop_front();
+    Display(next);
 }
 
 bool NotificationPopup::IsShown() const {

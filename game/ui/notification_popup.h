@@ -1,7 +1,10 @@
 #pragma once
 // The modal message popup with its fixed messages. Every message shows the canvas, enables
 // the OK button and sets the title and body; the OK button's action is RemovePopup().
+// A message shown with ShowWhenFree must be read: it waits while another message is up, and
+// while it is up, later messages wait behind it instead of replacing it.
 
+#include <deque>
 #include <string>
 
 #include "engine/core/component.h"
@@ -33,13 +36,24 @@ class NotificationPopup : public engine::Component {
     void TestVersionWarning();
     void NotSignedIn();
     void SetMessage(const std::string& header, const std::string& details);
+    void ShowWhenFree(const std::string& header, const std::string& details);
     void RemovePopup();
 
     bool IsShown() const;
 
   private:
-    void Show(const std::string& header, const std::string& body);
+    struct Message {
+        std::string header;
+        std::string body;
+        bool withAdButton = false;
+        bool mustBeRead = false;
+    };
+    void Show(Message message);
+    void Display(const Message& message);
     void AdButtonActivate(bool setTo);
+
+    std::deque<Message> waiting_;
+    bool mustBeRead_ = false;  // the message up now waits for its OK
 };
 
 }  // namespace snaptongue

@@ -149,7 +149,9 @@ TEST_F(SaveServiceTest, LevelJumpStarsTheLevelsBelowAndDuesTheTransitionsInOneWr
 
     save.ResetCutSceneButtonONLY(41);
 
-    EXPECT_EQ(files.writes, writes + 1);
+    // One write of the save; the backup follows the jump, which took stars away on purpose.
+    EXPECT_EQ(files.writes, writes + 2);
+    EXPECT_EQ(FileBytes(folder / "gamesave.sav.bak"), FileBytes(SavePath()));
     const SaveData disk = OnDisk();
     EXPECT_EQ(disk, AccessSaveData::SharedCopy());
     for (int level = 1; level <= 100; ++level)

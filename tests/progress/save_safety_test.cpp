@@ -30,7 +30,6 @@ TEST_F(SaveServiceTest, DamagedFilesAreKeptAsideAndANewRecordStarts) {
     std::vector<uint8_t> truncated = EncodeSaveData(Progressed(12));
     truncated.resize(4000);
     const std::vector<Case> cases = {
-        {"other array lengths", Fixture("short-arrays.sav")},
         {"truncated", truncated},
         {"empty", {}},
         {"not a save", std::vector<uint8_t>(300, 'x')},
@@ -49,9 +48,12 @@ TEST_F(SaveServiceTest, DamagedFilesAreKeptAsideAndANewRecordStarts) {
         EXPECT_TRUE(Logged(engine::LogLevel::Error, "Save file damaged ("));
         EXPECT_TRUE(Logged(engine::LogLevel::Error, "a new save was started"));
         EXPECT_EQ(PopupTitle(), "Saved progress damaged") << "the player is told";
-        EXPECT_TRUE(AccessSaveData::TakeSaveProblem().empty()) << "told once";
+        EXPECT_NE(PopupText().find("gamesave.sav.damaged-1"), std::string::npos) << PopupText();
         EXPECT_EQ(save.GetCurrentLevel(), 1);
         EXPECT_EQ(OnDisk(), AccessSaveData::SharedCopy());
+        Popup().RemovePopup();
+        StartService();
+        EXPECT_FALSE(Popup().IsShown()) << "told once";
     }
 }
 
@@ -60,7 +62,7 @@ TEST_F(SaveServiceTest, ADamagedFileIsRecoveredFromTheBackup) {
     StartService();  // a good start refreshes the backup
     ASSERT_TRUE(std::filesystem::exists(folder / "gamesave.sav.bak"));
 
-    WriteFile(SavePath(), Fixture("short-arrays.sav"));
+    WriteFile(SavePath(), {1, 2, 3, 4});
     AccessSaveData::ForgetSharedCopy();  // the next launch
     AccessSaveData& save = StartService();
 

@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
+#include "engine/uikit/canvas.h"
 #include "engine/uikit/ui_text.h"
 #include "game/platform/save_codec.h"
 #include "game/progress/access_save_data.h"
@@ -61,6 +62,10 @@ class SaveServiceTest : public ::testing::Test {
                     auto& popup = scene.CreateEntity("Popup").AddComponent<NotificationPopup>();
                     popup.notificationHeader =
                         scene.CreateEntity("Header").AddComponent<engine::UIText>();
+                    popup.notificationText =
+                        scene.CreateEntity("Body").AddComponent<engine::UIText>();
+                    popup.notificationCanvas =
+                        scene.CreateEntity("Canvas").AddComponent<engine::Canvas>();
                     auto& save = scene.CreateEntity("Save Data").AddComponent<AccessSaveData>();
                     save.files = &files;
                     save.test_Trophy = testTrophy;
@@ -118,10 +123,14 @@ class SaveServiceTest : public ::testing::Test {
     bool testTrophy = false;
     bool testIAP = false;
 
-    // The title of the scene's message popup.
+    // The title and text of the scene's message popup.
     std::string PopupTitle() {
         return engine_->scene().FindEntity("Header")->GetComponent<engine::UIText>()->text;
     }
+    std::string PopupText() {
+        return engine_->scene().FindEntity("Body")->GetComponent<engine::UIText>()->text;
+    }
+    NotificationPopup& Popup() { return *engine_->scene().FindObjectOfType<NotificationPopup>(); }
 
   private:
     std::unique_ptr<engine::Engine> engine_;

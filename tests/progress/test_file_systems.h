@@ -16,6 +16,7 @@ class CountingFileSystem : public SaveFileSystem {
     int renames = 0;
 
     bool Exists(const std::string& path) override { return real_.Exists(path); }
+    Location Locate(const std::string& path) override { return real_.Locate(path); }
     ReadResult Read(const std::string& path, std::size_t maxBytes) override {
         ++reads;
         return real_.Read(path, maxBytes);

@@ -1,0 +1,36 @@
+#pragma once
+// What the player must be told about the save file, kept until a message popup can show it
+// (a scene may have none). That progress cannot be saved is told once, and again only after
+// saving has worked in between; that it works again is told too.
+
+#include <string>
+#include <vector>
+
+namespace snaptongue {
+
+class NotificationPopup;
+
+class SaveNotices {
+  public:
+    void Add(std::string header, std::string body);
+    // Progress is not on disk, and why (the file layer's words).
+    void NotSaved(const std::string& reason);
+    // The player was told about a problem that leaves progress unsaved; NotSaved stays quiet.
+    void ToldNotSaved() { toldNotSaved_ = true; }
+    // A write has worked: tells so when the player last heard that it did not.
+    void Saved();
+
+    // Shows the waiting notices, in order, on `popup`, and forgets them.
+    void ShowOn(NotificationPopup& popup);
+    bool Waiting() const { return !waiting_.empty(); }
+
+  private:
+    struct Notice {
+        std::string header;
+        std::string body;
+    };
+    std::vector<Notice> waiting_;
+    bool toldNotSaved_ = false;
+};
+
+}  // namespace snaptongue
