@@ -79,12 +79,18 @@ void Prefs::WriteFile() const {
         out.flush();
         if (!out) {
             log_.Error("Prefs: could not write " + temp.string());
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);  // a full disk would leave it empty
             return;
         }
     }
     std::error_code ec;
     std::filesystem::rename(temp, path_, ec);
-    if (ec) log_.Error("Prefs: could not replace " + path_.string() + ": " + ec.message());
+    if (ec) {
+        log_.Error("Prefs: could not replace " + path_.string() + ": " + ec.message());
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "game/platform/save_tool_commands.h"
 
-
 #include <cstdio>
 #include <ostream>
 
@@ -19,13 +18,13 @@ constexpr const char* kUsage =
     "       snaptongue-save check FILE\n"
     "exit status: 0 good; 1 usage or I/O error; 2 not a valid save file\n";
 
-
 // Reads and decodes; prints why not on `report` and returns the exit code when it fails.
 int LoadSave(const std::string& path, DecodedSave& decoded, std::ostream& report,
              std::ostream& err) {
     PosixSaveFileSystem files;
     const auto file = files.Read(path, kMaxSaveFileBytes);
-    if (file.status == SaveFileSystem::ReadResult::Status::Failed) {
+    if (file.status == SaveFileSystem::ReadResult::Status::Failed ||
+        file.status == SaveFileSystem::ReadResult::Status::NotRegular) {
         err << "snaptongue-save: " << file.error << '\n';
         return kSaveToolUsageOrIo;
     }
@@ -63,7 +62,8 @@ int SaveToolWrite(const std::string& jsonPath, const std::string& savePath,
                   std::string_view libraryName, std::ostream& /*out*/, std::ostream& err) {
     PosixSaveFileSystem files;
     const auto text = files.Read(jsonPath, kMaxJsonBytes);
-    if (text.status == SaveFileSystem::ReadResult::Status::Failed) {
+    if (text.status == SaveFileSystem::ReadResult::Status::Failed ||
+        text.status == SaveFileSystem::ReadResult::Status::NotRegular) {
         err << "snaptongue-save: " << text.error << '\n';
         return kSaveToolUsageOrIo;
     }
@@ -79,8 +79,18 @@ int SaveToolWrite(const std::string& jsonPath, const std::string& savePath,
         err << "snaptongue-save: " << jsonPath << ": " << jsonError.Describe() << '\n';
         return kSaveToolUsageOrIo;
     }
+    // Only what reads back as a save is written: a library name too long for a save file, or
+    // not UTF-8, would make a file that this tool's own check refuses.
+    const std::vector<uint8_t> bytes = EncodeSaveData(data, libraryName);
+    DecodedSave decoded;
+    SaveDecodeError decodeError;
+    if (!DecodeSaveData(bytes, decoded, decodeError)) {
+        err << "snaptongue-save: the library name cannot be written as a valid save file ("
+            << decodeError.reason << ")\n";
+        return kSaveToolUsageOrIo;
+    }
     std::string error;
-    if (!ReplaceFileDurably(files, savePath, EncodeSaveData(data, libraryName), error)) {
+    if (!ReplaceFileDurably(files, savePath, bytes, error)) {
         err << "snaptongue-save: " << error << '\n';
         return kSaveToolUsageOrIo;
     }

@@ -40,6 +40,28 @@ TEST_F(PrefsTest, ValuesSurviveANewInstanceAndMissingKeysReadAsTheDefault) {
     EXPECT_FALSE(engine::Prefs(dir, log).HasKey("music"));
 }
 
+// A failed write leaves no temporary file behind: a full disk (the temporary name leads to
+// /dev/full) and a preferences name that a folder has taken.
+TEST_F(PrefsTest, AFailedWriteLeavesNoTemporaryFile) {
+    for (const char* cause : {"full disk", "folder in the way"}) {
+        SCOPED_TRACE(cause);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        if (std::string(cause) == "full disk") {
+            std::filesystem::create_symlink("/dev/full", dir / "prefs.txt.tmp");
+        } else {
+            std::filesystem::create_directory(dir / "prefs.txt");
+        }
+        engine::Prefs prefs(dir, log);
+        log.Clear();
+        prefs.SetInt("music", 1);
+        EXPECT_FALSE(
+            std::filesystem::exists(std::filesystem::symlink_status(dir / "prefs.txt.tmp")));
+        ASSERT_FALSE(log.Entries().empty());
+        EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
+    }
+}
+
 TEST_F(PrefsTest, ADamagedFileIsLoggedAndReadAsEmpty) {
     for (const char* damaged :
          {"music=1\ngarbage\n", "music=\n", "music=12x\n", "=3\n", "music=99999999999\n"}) {

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -163,6 +164,85 @@ TEST(SaveTool, WriteReplacesAFileWholeAndAtomically) {
     struct stat st {};
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+// What `write` cannot make into a file that `check` takes, it refuses, writing nothing.
+TEST(SaveTool, WriteRefusesALibraryNameItCannotWriteValidly) {
+    TempDir dir;
+    const std::string target = dir / "gamesave.sav";
+    struct Case {
+        const char* name;
+        std::string library;
+        const char* reason;
+    } cases[] = {
+        {"60,000 characters", std::string(60000, 'a'), "more than the 65536 a save file may have"},
+        {"invalid UTF-8", "Snap\xff\xfetongue", "UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun r =
+            Tool({"write", "--library", c.library, FixturePath("fresh.json"), target});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("the library name cannot be written as a valid save file"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_TRUE(dir.Entries().empty());
+    }
+    // The longest name that fits is written, and checks.
+    std::string longest(kMaxSaveFileBytes - EncodedSaveSize(""), 'a');
+    while (EncodedSaveSize(longest) > kMaxSaveFileBytes) longest.pop_back();
+    ASSERT_EQ(Tool({"write", "--library", longest, FixturePath("fresh.json"), target}).code, 0);
+    EXPECT_EQ(Tool({"check", target}).code, 0);
+}
+
+// A link is followed: the file it leads to is replaced and the link stays a link. A folder, a
+// pipe or a device node at the name (or where a link leads) is refused and left as it is.
+TEST(SaveTool, WriteReplacesOnlyRegularFiles) {
+    TempDir dir;
+    const std::string real = dir / "real.sav";
+    WriteText(real, "old");
+    std::filesystem::create_symlink(real, dir / "link.sav");
+    ASSERT_EQ(Tool({"write", FixturePath("fresh.json"), dir / "link.sav"}).code, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.sav"));
+    EXPECT_EQ(FileBytes(real), ReadFixtureBytes("fresh.sav"));
+
+    std::filesystem::create_directory(dir / "folder.sav");
+    ASSERT_EQ(mkfifo((dir / "pipe.sav").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "pipe.sav", dir / "link-to-pipe.sav");
+    std::vector<std::string> targets = {dir / "folder.sav", dir / "pipe.sav",
+                                        dir / "link-to-pipe.sav"};
+    // A device node of its own (the null device's numbers), where this user may make one.
+    const bool device = mknod((dir / "device.sav").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (device) targets.push_back(dir / "device.sav");
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        const ToolRun r = Tool({"write", FixturePath("fresh.json"), target});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("is not a regular file; it is left as it is"), std::string::npos)
+            << r.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.sav"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.sav"));
+    if (device) EXPECT_TRUE(std::filesystem::is_character_file(dir / "device.sav"));
+    for (const std::string& name : dir.Entries())
+        EXPECT_EQ(name.find(".new"), std::string::npos) << name;
+}
+
+// `check` and `dump` of a folder or a pipe say what it is, at once (a pipe is not waited on).
+TEST(SaveTool, CheckAndDumpSayWhenTheNameIsNoFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    for (const char* command : {"check", "dump"}) {
+        for (const char* name : {"folder", "pipe"}) {
+            const ToolRun r = Tool({command, dir / name});
+            EXPECT_EQ(r.code, 1) << command << ' ' << name;
+            EXPECT_NE(r.err.find(dir / name + " is not a regular file"), std::string::npos)
+                << r.err;
+            EXPECT_EQ(r.err.find("larger than"), std::string::npos) << r.err;
+        }
+    }
 }
 
 TEST(SaveTool, Usage) {
