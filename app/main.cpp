@@ -2,20 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/run_game.h"
+#include "app/run_program.h"
+#include "engine/backends/error_box.h"
 
 int main(int argc, char** argv) {
-    using namespace snaptongue::app;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const ParseResult parsed = ParseCommandLine(args);
-    if (!parsed.ok()) {
-        std::cerr << "snaptongue: " << parsed.error << "\nTry 'snaptongue --help'.\n";
-        return kExitUsage;
-    }
-    if (parsed.options.help) {
-        std::cout << UsageText();
-        return kExitOk;
-    }
-    return RunGame(parsed.options, std::cout, std::cerr);
+    return snaptongue::app::RunProgram(args, std::cout, std::cerr,
+                                       [](const std::string& title, const std::string& message) {
+                                           engine::ShowErrorBox(title, message);
+                                       });
 }

@@ -8,8 +8,10 @@
 #include "app/build_id.h"
 #include "app/replay/replay_file.h"
 #include "app/session.h"
+#include "app/stop_signals.h"
 #include "app/summary_line.h"
 #include "content/scene_table.h"
+#include "game/platform/save_file_system.h"
 
 namespace snaptongue::app {
 
@@ -29,14 +31,19 @@ engine::EngineConfig ConfigFor(const CommandLine& options) {
     return config;
 }
 
-// The replay in `file`, refused when it cannot be read.
+// Far more than a day of play with its data files.
+constexpr std::size_t kMaxReplayBytes = std::size_t{1} << 30;
+
+// The replay in `file`, refused when it cannot be read (a folder or a pipe is no replay).
 std::optional<Replay> LoadReplay(const std::filesystem::path& file, std::ostream& err) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err << "snaptongue: cannot read the replay " << file.string() << "\n";
+    PosixSaveFileSystem files;
+    const auto bytes = files.Read(file.string(), kMaxReplayBytes);
+    if (bytes.status != SaveFileSystem::ReadResult::Status::Ok) {
+        err << "snaptongue: cannot read the replay " << file.string() << ": " << bytes.error
+            << "\n";
         return std::nullopt;
     }
-    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::string text(bytes.bytes.begin(), bytes.bytes.end());
     ReplayReadResult read = ReadReplay(text);
     if (!read.replay) {
         err << "snaptongue: " << file.string() << ": " << read.error << "\n";
@@ -48,6 +55,30 @@ std::optional<Replay> LoadReplay(const std::filesystem::path& file, std::ostream
             << read.replay->buildId << ", this is build " << BuildId()
             << "; it is judged by how it plays\n";
     return read.replay;
+}
+
+// A file the run will write, looked at before any game is played: its folder must be there,
+// and the name must not be a folder. Empty when it looks writable.
+std::string CheckOutput(const char* option, const std::filesystem::path& file) {
+    if (file.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (std::filesystem::is_directory(file, ec))
+        return std::string(option) + " " + file.string() + " is a folder";
+    if (!std::filesystem::is_directory(folder, ec))
+        return std::string(option) + " " + file.string() + ": there is no folder " +
+               folder.string();
+    return {};
+}
+
+std::string CheckOutputs(const CommandLine& options) {
+    for (const auto& [option, file] :
+         {std::pair{"--record", options.record}, std::pair{"--hash-stream", options.hashStream},
+          std::pair{"--report", options.report}}) {
+        if (std::string problem = CheckOutput(option, file); !problem.empty()) return problem;
+    }
+    return {};
 }
 
 bool WriteFile(const std::filesystem::path& file, const std::string& text) {
@@ -87,6 +118,10 @@ int RunGame(const CommandLine& options, std::ostream& out, std::ostream& err) {
         err << "\n";
         return replay ? kExitReplayRefused : kExitUsage;
     }
+    if (std::string problem = CheckOutputs(options); !problem.empty()) {
+        err << "snaptongue: " << problem << "\n";
+        return kExitFailure;
+    }
     if (!options.report.empty()) return RunCampaignReport(options, out, err);
 
     SessionPlan plan;
@@ -109,6 +144,7 @@ int RunGame(const CommandLine& options, std::ostream& out, std::ostream& err) {
         err << "snaptongue: cannot write the replay " << options.record.string() << "\n";
         return kExitFailure;
     }
+    if (const int signal = StopSignal()) return kExitSignalled + signal;
     return replay ? CheckReplayEnd(*replay, result, err) : kExitOk;
 }
 

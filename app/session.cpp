@@ -13,6 +13,7 @@
 #include "app/autoplay/autoplayer.h"
 #include "app/build_id.h"
 #include "app/replay/replay_input.h"
+#include "app/stop_signals.h"
 #include "app/summary_line.h"
 #include "content/scene_table.h"
 #include "engine/core/engine.h"
@@ -20,6 +21,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
 #include "game/platform/save_codec.h"
+#include "game/platform/save_file_system.h"
 #include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
 #include "game/progress/leader_board_manager.h"
@@ -32,26 +34,36 @@ namespace fs = std::filesystem;
 
 // The files of the data folder that can change a game: the save, the preferences, and the
 // save's backup when the save itself is not a good record (the backup then takes its place).
-// The analytics and leaderboard logs only grow.
-std::vector<DataFile> SnapshotDataFolder(const fs::path& folder) {
+// The analytics and leaderboard logs only grow. A name that holds no regular file (a folder,
+// a pipe, a link loop) cannot go into a replay: `error` says which, and nothing is returned.
+std::optional<std::vector<DataFile>> SnapshotDataFolder(const fs::path& folder,
+                                                        std::string& error) {
+    PosixSaveFileSystem posix;
     auto read = [&](const std::string& name) -> std::optional<DataFile> {
-        std::ifstream in(folder / name, std::ios::binary);
-        if (!in) return std::nullopt;
-        return DataFile{name, std::string(std::istreambuf_iterator<char>(in), {})};
+        const std::string path = (folder / name).string();
+        const SaveFileSystem::Location at = posix.Locate(path);
+        if (at.kind == SaveFileSystem::Location::Kind::Missing) return std::nullopt;
+        const auto file = posix.Read(path, kMaxSaveFileBytes * 16);
+        if (file.status != SaveFileSystem::ReadResult::Status::Ok) {
+            if (error.empty()) error = "cannot record the data folder: " + file.error;
+            return std::nullopt;
+        }
+        return DataFile{name, std::string(file.bytes.begin(), file.bytes.end())};
     };
     std::vector<DataFile> files;
     const std::optional<DataFile> save = read(SaveStore::kFileName);
     DecodedSave decoded;
-    SaveDecodeError error;
+    SaveDecodeError decodeError;
     const bool good = save && DecodeSaveData({reinterpret_cast<const uint8_t*>(save->bytes.data()),
                                               save->bytes.size()},
-                                             decoded, error);
+                                             decoded, decodeError);
     if (save) files.push_back(*save);
     if (!good) {
         if (auto backup = read(std::string(SaveStore::kFileName) + ".bak"))
             files.push_back(*backup);
     }
     if (auto prefs = read(engine::Prefs::kFileName)) files.push_back(*prefs);
+    if (!error.empty()) return std::nullopt;
     return files;
 }
 
@@ -148,7 +160,10 @@ SessionResult RunSession(const SessionPlan& plan) {
         r.width = static_cast<int>(engine.ScreenSize().x);
         r.height = static_cast<int>(engine.ScreenSize().y);
         r.frameTime = engine.config().fixedDeltaTime;
-        r.dataFiles = SnapshotDataFolder(engine.dataPath());
+        std::optional<std::vector<DataFile>> files =
+            SnapshotDataFolder(engine.dataPath(), result.error);
+        if (!files) return result;
+        r.dataFiles = std::move(*files);
     }
     const std::optional<int> level = plan.replay ? plan.replay->level : plan.level;
     if (level) SetCurrentLevel(engine, *level);
@@ -171,7 +186,7 @@ SessionResult RunSession(const SessionPlan& plan) {
     const engine::Vec2 screen = engine.ScreenSize();
     bool resizeReported = false;
 
-    while (!engine.QuitRequested()) {
+    while (!engine.QuitRequested() && !StopSignal()) {
         const int64_t next = engine.time().frameCount + 1;
         if (frames && next > *frames) break;
         if (stopWhenDecided && !frames && engine.time().now >= kAutoplayGameSecondsLimit) {

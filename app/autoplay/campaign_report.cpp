@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/run_game.h"
+#include "app/stop_signals.h"
 #include "game/play/campaign_levels.h"
 
 namespace snaptongue::app {
@@ -79,19 +80,26 @@ std::string ReportCsv(std::span<const ReportRow> rows) {
 }
 
 int RunCampaignReport(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    // Opened first: a report that cannot be written is refused before hours of play.
+    std::ofstream file(options.report, std::ios::binary);
+    if (!file) {
+        err << "snaptongue: cannot write the report " << options.report.string() << "\n";
+        return kExitFailure;
+    }
     const uint64_t firstSeed = options.seed.value_or(1);
     std::vector<ReportRow> rows;
     int games = 0;
-    for (int level = options.levels->first; level <= options.levels->last; ++level) {
+    // A stop signal ends the report after the level being played; the table has what is done.
+    for (int level = options.levels->first; level <= options.levels->last && !StopSignal();
+         ++level) {
         std::vector<SessionResult> results;
-        for (int k = 0; k < options.seeds; ++k)
+        for (int k = 0; k < options.seeds && (k == 0 || !StopSignal()); ++k)
             results.push_back(RunSession(PlanFor(options, level, firstSeed + k)));
         games += static_cast<int>(results.size());
         rows.push_back(SummarizeLevel(level, results));
         out << "Level " << level << ": " << rows.back().wins << " of " << rows.back().games
             << " won" << std::endl;
     }
-    std::ofstream file(options.report, std::ios::binary);
     if (!(file << ReportCsv(rows)) || !file.flush()) {
         err << "snaptongue: cannot write the report " << options.report.string() << "\n";
         return kExitFailure;
@@ -100,6 +108,7 @@ int RunCampaignReport(const CommandLine& options, std::ostream& out, std::ostrea
     for (const ReportRow& r : rows) wins += r.wins;
     out << "Report: " << rows.size() << " levels, " << games << " games, " << wins << " won; "
         << options.report.string() << "\n";
+    if (const int signal = StopSignal()) return kExitSignalled + signal;
     return kExitOk;
 }
 

@@ -224,7 +224,9 @@ TEST(SaveTool, WriteReplacesOnlyRegularFiles) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.sav"));
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.sav"));
-    if (device) EXPECT_TRUE(std::filesystem::is_character_file(dir / "device.sav"));
+    if (device) {
+        EXPECT_TRUE(std::filesystem::is_character_file(dir / "device.sav"));
+    }
     for (const std::string& name : dir.Entries())
         EXPECT_EQ(name.find(".new"), std::string::npos) << name;
 }
