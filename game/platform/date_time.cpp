@@ -51,7 +51,7 @@ int64_t UtcTicksToLocalTicks(int64_t utcTicks) {
     return ClampTicks(utcTicks + OffsetAt(seconds) * DateTime::kTicksPerSecond);
 }
 
-int64_t LocalTicksToUtcTicks(int64_t localTicks) {
+int64_t LocalTicksToUtcTicks(int64_t localTicks, bool daylightWhenRepeated) {
     // A wall-clock time maps to the UTC instant t with t + offset(t) = local. Try the offsets in
     // force a day before and a day after (the zone's two sides of any nearby change).
     const int64_t local =
@@ -64,8 +64,9 @@ int64_t LocalTicksToUtcTicks(int64_t localTicks) {
     const bool afterFits = OffsetAt(local - after, &afterDst) == after;
     long offset;
     if (beforeFits && afterFits && before != after) {
-        // The repeated hour: take standard time, as .NET does for an ambiguous local time.
-        offset = beforeDst ? after : before;
+        // The repeated hour: standard time, as .NET reads an ambiguous local time, or daylight.
+        const bool beforeIsDaylight = beforeDst && !afterDst;
+        offset = beforeIsDaylight == daylightWhenRepeated ? before : after;
     } else if (beforeFits) {
         offset = before;
     } else if (afterFits) {
@@ -77,6 +78,7 @@ int64_t LocalTicksToUtcTicks(int64_t localTicks) {
 }
 
 int64_t DateTime::ToUtcTicks() const {
+    if (IsLocalWallClock()) return LocalTicksToUtcTicks(Ticks(), true);
     switch (Kind()) {
         case DateTimeKind::Local:
         case DateTimeKind::Utc:
@@ -88,6 +90,7 @@ int64_t DateTime::ToUtcTicks() const {
 }
 
 int64_t DateTime::ToLocalTicks() const {
+    if (IsLocalWallClock()) return Ticks();
     switch (Kind()) {
         case DateTimeKind::Local:
         case DateTimeKind::Utc:
@@ -137,7 +140,7 @@ std::string ToIsoString(DateTime stamp) {
             break;
     }
     const int64_t local = stamp.ToLocalTicks();
-    const int64_t minutes = (local - stamp.Ticks()) / DateTime::kTicksPerMinute;
+    const int64_t minutes = (local - stamp.ToUtcTicks()) / DateTime::kTicksPerMinute;
     const int64_t a = minutes < 0 ? -minutes : minutes;
     char zone[16];
     std::snprintf(zone, sizeof zone, "%c%02lld:%02lld", minutes < 0 ? '-' : '+',

@@ -1,7 +1,9 @@
 #pragma once
 // A point in time as the save file stores it: the 64-bit form of .NET's DateTime.
 // Top two bits are the kind, the low 62 bits are ticks (100 ns since 0001-01-01 00:00:00).
-// The game's convention for kind Local: the ticks are UTC ticks, shown in local time.
+// The game's convention for kind Local (bits 10): the ticks are UTC ticks, shown in local time.
+// Kind bits 11 are .NET's own Local form for a time in the repeated hour when clocks go back:
+// those ticks are local wall-clock ticks, meaning the first (daylight-time) of the two hours.
 
 #include <cstdint>
 #include <string>
@@ -38,9 +40,12 @@ struct DateTime {
         return (raw & kUtcBit) ? DateTimeKind::Utc : DateTimeKind::Unspecified;
     }
     int64_t Ticks() const { return static_cast<int64_t>(raw & kTicksMask); }
+    // Kind bits 11: the ticks are local wall-clock time on the daylight side of a change.
+    bool IsLocalWallClock() const { return (raw & (kLocalBit | kUtcBit)) == (kLocalBit | kUtcBit); }
 
     // The instant as UTC ticks. Unspecified stamps are taken as local wall-clock time
-    // (the zero default stays zero: the minimum date, earlier than any now).
+    // (the zero default stays zero: the minimum date, earlier than any now), and so are
+    // kind-11 stamps, on the daylight side of the hour that repeats.
     int64_t ToUtcTicks() const;
     // The wall-clock ticks of this instant in the local time zone (for display).
     int64_t ToLocalTicks() const;
@@ -48,9 +53,11 @@ struct DateTime {
     bool operator==(const DateTime&) const = default;
 };
 
-// Local time zone conversions through the C library (honours TZ).
+// Local time zone conversions through the C library (honours TZ). A wall-clock time in the
+// hour that repeats when clocks go back is read as standard time, as .NET does, unless
+// `daylightWhenRepeated` asks for the first, daylight-time one.
 int64_t UtcTicksToLocalTicks(int64_t utcTicks);
-int64_t LocalTicksToUtcTicks(int64_t localTicks);
+int64_t LocalTicksToUtcTicks(int64_t localTicks, bool daylightWhenRepeated = false);
 
 const char* DateTimeKindName(DateTimeKind kind);
 

@@ -38,7 +38,7 @@ void AppendStamp(std::string& out, DateTime t) {
     out += '"';
     if (kind == DateTimeKind::Local) {
         out += ", \"utcTicks\": ";
-        AppendInt(out, t.Ticks());
+        AppendInt(out, t.ToUtcTicks());
     }
     out += ", \"iso\": \"";
     out += ToIsoString(t);

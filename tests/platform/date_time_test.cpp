@@ -122,5 +122,45 @@ TEST(DateTime, LeapDays) {
     EXPECT_EQ(FormatTicksIso(feb28_1900 + kDay), "1900-03-01T00:00:00.0000000");
 }
 
+// A kind-11 stamp holds local wall-clock ticks: in the hour that repeats it means the first,
+// daylight-time one; elsewhere it is that wall-clock time, however the zone keeps its clocks.
+TEST(DateTime, AKind11StampIsTheLocalWallClockTimeOnTheDaylightSide) {
+    constexpr uint64_t kKind11 = DateTime::kLocalBit | DateTime::kUtcBit;
+    struct Case {
+        const char* zone;
+        const char* when;
+        int64_t localTicks;
+        int64_t utcTicks;
+    } cases[] = {
+        // Los Angeles, 2026-11-01 01:30 (PDT, then again PST): the PDT one, 08:30Z.
+        {"PST8PDT,M3.2.0,M11.1.0", "repeated hour", 639290934000000000, 639291186000000000},
+        // Los Angeles, 2026-01-15 12:00: no daylight saving that day, 20:00Z.
+        {"PST8PDT,M3.2.0,M11.1.0", "winter", 639040752000000000, 639041040000000000},
+        // Berlin, 2026-10-25 02:30 (CEST, then again CET): the CEST one, 00:30Z.
+        {"CET-1CEST,M3.5.0,M10.5.0/3", "repeated hour", 639284922000000000, 639284850000000000},
+        // Berlin, 2026-07-01 12:00: daylight saving all day, 10:00Z.
+        {"CET-1CEST,M3.5.0,M10.5.0/3", "summer", 639185040000000000, 639184968000000000},
+        // Tokyo keeps no daylight saving: 2026-07-01 12:00 is 03:00Z.
+        {"JST-9", "any day", 639185040000000000, 639184716000000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + ", " + c.when);
+        ScopedTimeZone zone(c.zone);
+        const DateTime stamp = DateTime::FromRaw(kKind11 | static_cast<uint64_t>(c.localTicks));
+        EXPECT_EQ(stamp.Kind(), DateTimeKind::Local);
+        EXPECT_EQ(stamp.ToUtcTicks(), c.utcTicks);
+        EXPECT_EQ(stamp.ToLocalTicks(), c.localTicks);
+        // The game's own Local form of the same instant (kind 10) reads the same.
+        EXPECT_EQ(DateTime::LocalFromUtcTicks(c.utcTicks).ToLocalTicks(), c.localTicks);
+    }
+}
+
+TEST(DateTime, AKind11StampShowsItsOwnOffset) {
+    ScopedTimeZone zone("PST8PDT,M3.2.0,M11.1.0");
+    const DateTime stamp =
+        DateTime::FromRaw(DateTime::kLocalBit | DateTime::kUtcBit | uint64_t{639290934000000000});
+    EXPECT_EQ(ToIsoString(stamp), "2026-11-01T01:30:00.0000000-07:00");
+}
+
 }  // namespace
 }  // namespace snaptongue

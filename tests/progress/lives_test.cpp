@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/progress/life_clock_text.h"
+#include "tests/platform/save_test_support.h"
 #include "tests/progress/save_service_fixture.h"
 
 namespace snaptongue::testing {
@@ -132,6 +133,42 @@ TEST_F(SaveServiceTest, DaylightSavingChangeNeitherGivesNorTakesLives) {
     EXPECT_EQ(save.GetLifeCountRegular(), 3);
     unsetenv("TZ");
     tzset();
+}
+
+// A file .NET wrote for a local time in the hour that repeats holds kind bits 11 and the local
+// wall-clock ticks of the daylight-time hour: the life clock runs from that instant, and a
+// change that leaves the stamp alone writes its bits back as they were.
+TEST_F(SaveServiceTest, AKind11StampIsTheInstantItMeans) {
+    struct Case {
+        const char* zone;
+        int64_t wallClock;  // the stamp's ticks
+        int64_t utc;        // the instant they mean
+    } cases[] = {
+        // Los Angeles, 2026-11-01 01:30 PDT (08:30Z); read as UTC it would be 7 hours early.
+        {"PST8PDT,M3.2.0,M11.1.0", 639'290'934'000'000'000, 639'291'186'000'000'000},
+        // Berlin, 2026-10-25 02:30 CEST (00:30Z).
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 639'284'922'000'000'000, 639'284'850'000'000'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ScopedTimeZone zone(c.zone);
+        AccessSaveData::ForgetSharedCopy();
+        SaveData record;
+        record.life_count_regular = 2;
+        record.lifeResetTimeStamp = DateTime::FromRaw(DateTime::kLocalBit | DateTime::kUtcBit |
+                                                      static_cast<uint64_t>(c.wallClock));
+        PutOnDisk(record);
+        SetNow(c.utc - 30 * kMinute);
+        AccessSaveData& save = StartService();
+        save.VerifyIfLivesReset();
+        EXPECT_EQ(save.GetLifeCountRegular(), 2) << "not due for half an hour";
+        EXPECT_EQ(save.GetLifeRefreshDifference(), "00:30:00");
+        save.AddStarBank(1);
+        EXPECT_EQ(OnDisk().lifeResetTimeStamp, record.lifeResetTimeStamp) << "kept as it was";
+        SetNow(c.utc + kMinute);
+        save.VerifyIfLivesReset();
+        EXPECT_EQ(save.GetLifeCountRegular(), 3);
+    }
 }
 
 }  // namespace
