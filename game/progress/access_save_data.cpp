@@ -215,10 +215,9 @@ void AccessSaveData::RecoverFromDamagedFile(SaveStore& store, const SaveStore::R
     if (!aside) {
         // The damaged file is still in place; replacing it would lose the only copy.
         KeepFileUnwritten("the damaged save file could not be kept aside: " + error);
-        shared_.notices.Add(header, told + " The file could not be kept aside (" + error +
-                                        "), so it stays untouched and progress is not saved "
-                                        "for now.");
-        shared_.notices.ToldNotSaved();
+        shared_.notices.NotSaved(header, told + " The file could not be kept aside (" + error +
+                                             "), so it stays untouched and progress is not "
+                                             "saved for now.");
         return;
     }
     const std::size_t slash = aside->rfind('/');

@@ -9,10 +9,14 @@ void SaveNotices::Add(std::string header, std::string body) {
 }
 
 void SaveNotices::NotSaved(const std::string& reason) {
+    NotSaved("Progress not saved", "Your progress could not be saved (" + reason +
+                                       "). The game keeps it and tries again at every change.");
+}
+
+void SaveNotices::NotSaved(std::string header, std::string body) {
     if (toldNotSaved_) return;
     toldNotSaved_ = true;
-    Add("Progress not saved", "Your progress could not be saved (" + reason +
-                                  "). The game keeps it and tries again at every change.");
+    Add(std::move(header), std::move(body));
 }
 
 void SaveNotices::Saved() {

@@ -13,10 +13,9 @@ class NotificationPopup;
 class SaveNotices {
   public:
     void Add(std::string header, std::string body);
-    // Progress is not on disk, and why (the file layer's words).
+    // Progress is not on disk, and why (the file layer's words); or in words of the caller's.
     void NotSaved(const std::string& reason);
-    // The player was told about a problem that leaves progress unsaved; NotSaved stays quiet.
-    void ToldNotSaved() { toldNotSaved_ = true; }
+    void NotSaved(std::string header, std::string body);
     // A write has worked: tells so when the player last heard that it did not.
     void Saved();
 

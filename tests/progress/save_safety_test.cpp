@@ -17,11 +17,6 @@ SaveData Progressed(int level) {
     return d;
 }
 
-std::vector<uint8_t> Fixture(const char* name) {
-    std::ifstream in(std::string(SNAPTONGUE_TEST_DATA) + "/savefiles/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST_F(SaveServiceTest, DamagedFilesAreKeptAsideAndANewRecordStarts) {
     struct Case {
         const char* name;

@@ -59,6 +59,12 @@ class SaveServiceTest : public ::testing::Test {
             engine::SceneTable table;
             for (const char* name : {"Test", "Start", "Trophy", "Load Splash"}) {
                 table.Add(name, [this](engine::Scene& scene) {
+                    auto& save = scene.CreateEntity("Save Data").AddComponent<AccessSaveData>();
+                    save.files = &files;
+                    save.test_Trophy = testTrophy;
+                    save.test_IAP = testIAP;
+                    save.levelManager = scene.CreateEntity("Levels").AddComponent<LevelManager>();
+                    if (popupKind == PopupKind::None) return;
                     auto& popup = scene.CreateEntity("Popup").AddComponent<NotificationPopup>();
                     popup.notificationHeader =
                         scene.CreateEntity("Header").AddComponent<engine::UIText>();
@@ -66,12 +72,7 @@ class SaveServiceTest : public ::testing::Test {
                         scene.CreateEntity("Body").AddComponent<engine::UIText>();
                     popup.notificationCanvas =
                         scene.CreateEntity("Canvas").AddComponent<engine::Canvas>();
-                    auto& save = scene.CreateEntity("Save Data").AddComponent<AccessSaveData>();
-                    save.files = &files;
-                    save.test_Trophy = testTrophy;
-                    save.test_IAP = testIAP;
-                    save.notificationPopup = popup;
-                    save.levelManager = scene.CreateEntity("Levels").AddComponent<LevelManager>();
+                    if (popupKind == PopupKind::Wired) save.notificationPopup = popup;
                 });
             }
             engine_ = std::make_unique<engine::Engine>(config, std::move(table));
@@ -122,6 +123,9 @@ class SaveServiceTest : public ::testing::Test {
     // Test-build flags for the services of scenes started from now on.
     bool testTrophy = false;
     bool testIAP = false;
+    // Whether scenes started from now on have a message popup, and whether their save service
+    // is given it (as the play scenes do) or has to find it.
+    enum class PopupKind { Wired, InTheScene, None } popupKind = PopupKind::Wired;
 
     // The title and text of the scene's message popup.
     std::string PopupTitle() {

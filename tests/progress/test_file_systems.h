@@ -52,6 +52,9 @@ class FaultyFileSystem : public CountingFileSystem {
     int failAt = -1;
     Mode mode = Mode::Fail;
     bool failReads = false;
+    // Not empty: every write fails with this reason ("No space left on device").
+    std::string failWritesWith;
+    bool failRenames = false;
     int operations = 0;
 
     ReadResult Read(const std::string& path, std::size_t maxBytes) override {
@@ -64,6 +67,10 @@ class FaultyFileSystem : public CountingFileSystem {
     }
     bool WriteDurably(const std::string& path, const std::vector<uint8_t>& bytes,
                       std::string& error) override {
+        if (!failWritesWith.empty()) {
+            error = "cannot create " + path + ": " + failWritesWith;
+            return false;
+        }
         if (Hit()) {
             if (mode == Mode::Stop) {
                 std::vector<uint8_t> half(bytes.begin(), bytes.begin() + bytes.size() / 2);
@@ -82,6 +89,10 @@ class FaultyFileSystem : public CountingFileSystem {
         return CountingFileSystem::WriteDurably(path, bytes, error);
     }
     bool Rename(const std::string& from, const std::string& to, std::string& error) override {
+        if (failRenames) {
+            error = "cannot rename " + from + " to " + to + ": Operation not permitted";
+            return false;
+        }
         if (Hit()) return Cut(error, "cannot rename " + from, [] {});
         return CountingFileSystem::Rename(from, to, error);
     }
