@@ -1,6 +1,7 @@
 // Real campaign levels played through the pointer in the authored "Level_Campaign" scene.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,29 @@ TEST(CampaignEndToEnd, LevelZeroIsWonAtOnce) {
                                             {"Stars Won", int64_t{3}},
                                             {"Tongues Remaining", int64_t{0}}}));
     EXPECT_EQ(AccessSaveData::SharedCopy().stars_per_level[0], 3);
+}
+
+// Any value a save file holds plays without overflow (the sanitizers abort on one): the level
+// number at either end of the range, and a win over counts at their ends.
+TEST(CampaignEndToEnd, SavedValuesAtTheEndsOfTheRangePlayWithoutOverflow) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    for (const int32_t level : {kMax, kMin}) {
+        ScriptedRun run({}, AtLevel(level), kSeed);
+        run.StepTo(120);
+        EXPECT_EQ(AccessSaveData::SharedCopy().current_level, level);
+    }
+    snaptongue::SaveData record = AtLevel(0);
+    record.stars_per_level.fill(kMin);
+    record.starBank = kMax;
+    record.bugKills = kMax;
+    ScriptedRun run({}, record, kSeed);
+    run.StepTo(2);
+    ASSERT_TRUE(run.game().Logged("Current Level Won: 0"));
+    const snaptongue::SaveData& saved = AccessSaveData::SharedCopy();
+    EXPECT_EQ(saved.stars_per_level[0], 3) << "a negative count is taken as none";
+    EXPECT_EQ(saved.starBank, kMax);
+    EXPECT_EQ(saved.bugKills, kMax);
 }
 
 // Frames of one throw in each state, from its release on.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "tests/progress/save_service_fixture.h"
 
@@ -198,6 +199,61 @@ TEST_F(SaveServiceTest, CountsAreNeverClamped) {
     EXPECT_EQ(disk.stars_hangry_lifetime, 4);
     EXPECT_EQ(save.GetHighestHangryWave(), 87);
     EXPECT_EQ(save.GetHangryBiome(), 4);
+}
+
+// A save file may hold any 32-bit count: sums stop at the ends of the range (run under the
+// sanitizers, an overflow here aborts the test).
+TEST_F(SaveServiceTest, SumsOfSavedCountsStopAtTheEndsOfTheRange) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* name;
+        void (*set)(SaveData&);
+        void (*change)(AccessSaveData&);
+        int32_t (*read)(const SaveData&);
+        int32_t expected;
+    } cases[] = {
+        {"kills", [](SaveData& d) { d.bugKills = kMax - 1; },
+         [](AccessSaveData& s) { s.IncrementBugKills(5); },
+         [](const SaveData& d) { return d.bugKills; }, kMax},
+        {"star bank", [](SaveData& d) { d.starBank = kMin + 1; },
+         [](AccessSaveData& s) { s.AddStarBank(-5); }, [](const SaveData& d) { return d.starBank; },
+         kMin},
+        {"Hangry", [](SaveData& d) { d.powerUp_Hangry = kMax; },
+         [](AccessSaveData& s) { s.AddPowerUp_Hangry(1); },
+         [](const SaveData& d) { return d.powerUp_Hangry; }, kMax},
+        {"Freeze", [](SaveData& d) { d.powerUp_Freeze = kMin; },
+         [](AccessSaveData& s) { s.AddPowerUp_Freeze(-1); },
+         [](const SaveData& d) { return d.powerUp_Freeze; }, kMin},
+        {"Swollen", [](SaveData& d) { d.powerUp_Swollen = kMax; },
+         [](AccessSaveData& s) { s.AddPowerUp_Swollen(kMax); },
+         [](const SaveData& d) { return d.powerUp_Swollen; }, kMax},
+        {"timer stars", [](SaveData& d) { d.stars_hangry_lifetime = kMin; },
+         [](AccessSaveData& s) { s.AddStarsHangry(-1); },
+         [](const SaveData& d) { return d.stars_hangry_lifetime; }, kMin},
+        {"lives lost", [](SaveData& d) { d.life_count_regular = kMin; },
+         [](AccessSaveData& s) { s.IncrementLifeCounts(-1); },
+         [](const SaveData& d) { return d.life_count_regular; }, kMin},
+        {"lives added", [](SaveData& d) { d.life_count_regular = 2; },
+         [](AccessSaveData& s) { s.SecretLifeAdderOverride(kMax); },
+         [](const SaveData& d) { return d.life_count_regular; }, kMax},
+    };
+    AccessSaveData& save = StartService();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveData record;
+        c.set(record);
+        PutOnDisk(record);
+        c.change(save);
+        EXPECT_EQ(c.read(OnDisk()), c.expected);
+    }
+    for (const int32_t each : {kMax, kMin}) {
+        SaveData record;
+        record.stars_per_level.fill(each);
+        PutOnDisk(record);
+        save.AddStarBank(0);
+        EXPECT_EQ(save.GetLifetimeStars(), each);
+    }
 }
 
 TEST_F(SaveServiceTest, OutOfRangeIndexesAreRefusedWithoutWriting) {
