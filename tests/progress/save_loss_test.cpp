@@ -9,17 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-SaveData Progressed(int level) {
-    SaveData d;
-    d.bug_Tutorial.fill(true);
-    d.showBiomeTransition.fill(true);
-    d.current_level = level;
-    d.starBank = level * 2;
-    d.bugKills = level * 10;
-    for (int i = 1; i < level; ++i) d.stars_per_level[i] = 1 + i % 3;
-    return d;
-}
-
 std::vector<uint8_t> Fixture(const char* name) {
     std::ifstream in(std::string(SNAPTONGUE_TEST_DATA) + "/savefiles/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};

@@ -7,16 +7,6 @@
 namespace snaptongue::testing {
 namespace {
 
-SaveData Progressed(int level) {
-    SaveData d;
-    d.bug_Tutorial.fill(true);
-    d.showBiomeTransition.fill(true);
-    d.current_level = level;
-    d.starBank = level * 2;
-    for (int i = 1; i < level; ++i) d.stars_per_level[i] = 1 + i % 3;
-    return d;
-}
-
 TEST_F(SaveServiceTest, DamagedFilesAreKeptAsideAndANewRecordStarts) {
     struct Case {
         const char* name;

@@ -26,6 +26,18 @@ namespace snaptongue::testing {
 
 inline constexpr int64_t kMinute = DateTime::kTicksPerMinute;
 
+// A player part-way through the campaign: stars on every level below `level`.
+inline SaveData Progressed(int level) {
+    SaveData d;
+    d.bug_Tutorial.fill(true);
+    d.showBiomeTransition.fill(true);
+    d.current_level = level;
+    d.starBank = level * 2;
+    d.bugKills = level * 10;
+    for (int i = 1; i < level; ++i) d.stars_per_level[i] = 1 + i % 3;
+    return d;
+}
+
 class SaveServiceTest : public ::testing::Test {
   protected:
     // 2026-12-22 12:00:00 UTC.
