@@ -238,15 +238,19 @@ void AccessSaveData::RefreshBackup(bool evenWithLessProgress) {
     const std::optional<SaveData> backup = store.ReadBackup();
     if (backup == shared_.localSaveData) return;
     if (backup && !evenWithLessProgress) {
-        // The file lost progress behind the game's back: the backup may be all that has it.
+        // The file lost progress behind the game's back: the backup may be all that has it,
+        // so it is kept under a name of its own before a new one is made.
         const std::string lost = ProgressLost(shared_.localSaveData, *backup, "the backup");
         if (!lost.empty()) {
-            log().Warning("Save backup kept as it is: the save file has less progress (" + lost +
-                          ")");
+            std::string error;
+            const std::optional<std::string> kept = store.KeepBackupAside(error);
+            log().Warning("The save file has less progress than its backup (" + lost + "); " +
+                          (kept ? "the backup was kept as " + *kept
+                                : "the backup is left as it is: " + error));
+            if (!kept) return;
             shared_.notices.Add("Saved progress",
                                 "Your save file has less progress than its backup (" + lost +
-                                    "). The backup " + store.BackupPath() + " was kept as it is.");
-            return;
+                                    "). That backup was kept as " + *kept + ".");
         }
     }
     std::string error;

@@ -62,24 +62,32 @@ bool SaveStore::WriteBackup(const SaveData& data, std::string& error) {
 }
 
 std::optional<std::string> SaveStore::SetAside(std::string& error) {
+    return MoveAside(path_, ".damaged-", error);
+}
+
+std::optional<std::string> SaveStore::KeepBackupAside(std::string& error) {
+    return MoveAside(backupPath_, "-", error);
+}
+
+std::optional<std::string> SaveStore::MoveAside(const std::string& path, const std::string& mark,
+                                                std::string& error) {
     // The file itself moves aside, beside itself: through a link, the link stays.
-    const SaveFileSystem::Location at = files_.Locate(path_);
+    const SaveFileSystem::Location at = files_.Locate(path);
     if (at.kind != SaveFileSystem::Location::Kind::Regular) {
-        error =
-            at.kind == SaveFileSystem::Location::Kind::Missing ? path_ + " is gone" : at.problem;
+        error = at.kind == SaveFileSystem::Location::Kind::Missing ? path + " is gone" : at.problem;
         return std::nullopt;
     }
     const std::size_t slash = at.path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : at.path.substr(0, slash);
-    // Never overwrite an earlier damaged file: it may be the one support needs to look at.
+    // Never overwrite a file kept earlier: it may be the one support needs to look at.
     for (int n = 1; n < 1000; ++n) {
-        std::string aside = at.path + ".damaged-" + std::to_string(n);
+        std::string aside = at.path + mark + std::to_string(n);
         if (files_.Exists(aside)) continue;
         if (!files_.Rename(at.path, aside, error)) return std::nullopt;
         files_.SyncFolder(folder.empty() ? "/" : folder, error);
         return aside;
     }
-    error = "too many damaged save files kept aside in " + folder;
+    error = "too many files kept aside as " + at.path + mark + "N";
     return std::nullopt;
 }
 

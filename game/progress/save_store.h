@@ -43,8 +43,14 @@ class SaveStore {
 
     // Moves the damaged save file out of the way under a name that says so; returns that name.
     std::optional<std::string> SetAside(std::string& error);
+    // Keeps the backup under a name of its own (gamesave.sav.bak-N), so a new one can be made.
+    std::optional<std::string> KeepBackupAside(std::string& error);
 
   private:
+    // `path` (where its links lead) renamed to the first free `path` + `mark` + N.
+    std::optional<std::string> MoveAside(const std::string& path, const std::string& mark,
+                                         std::string& error);
+
     std::string folder_;
     std::string path_;
     std::string backupPath_;

@@ -67,13 +67,11 @@ TEST_F(SaveServiceTest, AVanishingSaveKeepsEveryStar) {
 }
 
 // Something outside the game put a record with less progress in the file between two runs:
-// the backup, which may be the only copy of that progress, is not refreshed from it.
-TEST_F(SaveServiceTest, TheBackupIsNeverRefreshedFromLessProgress) {
-    PutOnDisk(Progressed(27));
-    StartService();
-    const std::vector<uint8_t> backup = FileBytes(folder / "gamesave.sav.bak");
-    ASSERT_EQ(backup, EncodeSaveData(Progressed(27)));
-
+// the backup, which may be the only copy of that progress, is kept under a name of its own
+// before the backup is made anew, and the player is told once.
+TEST_F(SaveServiceTest, ABackupWithMoreProgressIsKeptBeforeANewOneIsMade) {
+    SaveData rich = Progressed(27);
+    rich.achievementWon[5] = true;
     struct Case {
         const char* name;
         void (*lose)(SaveData&);
@@ -88,27 +86,31 @@ TEST_F(SaveServiceTest, TheBackupIsNeverRefreshedFromLessProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveData less = Progressed(27);
-        less.achievementWon[5] = true;
-        PutOnDisk(less);
-        AccessSaveData::ForgetSharedCopy();
-        StartService().SetAchievementWon(5);  // the backup now has the achievement
+        Empty(folder);
+        PutOnDisk(rich);
         AccessSaveData::ForgetSharedCopy();
         StartService();
-        const std::vector<uint8_t> withAchievement = FileBytes(folder / "gamesave.sav.bak");
-
+        SaveData less = rich;
         c.lose(less);
         PutOnDisk(less);
         AccessSaveData::ForgetSharedCopy();
         StartService();
-        EXPECT_EQ(FileBytes(folder / "gamesave.sav.bak"), withAchievement);
+        EXPECT_EQ(FileBytes(folder / "gamesave.sav.bak-1"), EncodeSaveData(rich));
+        EXPECT_EQ(FileBytes(folder / "gamesave.sav.bak"), EncodeSaveData(less));
         EXPECT_TRUE(Logged(engine::LogLevel::Warning, c.lost));
         EXPECT_EQ(PopupTitle(), "Saved progress");
         EXPECT_NE(PopupText().find(c.lost), std::string::npos) << PopupText();
+        EXPECT_NE(PopupText().find("gamesave.sav.bak-1"), std::string::npos) << PopupText();
+        Popup().RemovePopup();
+        AccessSaveData::ForgetSharedCopy();
+        StartService();
+        EXPECT_FALSE(Popup().IsShown()) << "told once";
+        EXPECT_FALSE(fs::exists(folder / "gamesave.sav.bak-2"));
     }
     // A reset the player asks for is progress given up on purpose: the backup follows it.
     StartService().ResetAllSaveData();
     EXPECT_EQ(FileBytes(folder / "gamesave.sav.bak"), FileBytes(SavePath()));
+    EXPECT_FALSE(fs::exists(folder / "gamesave.sav.bak-2"));
 }
 
 TEST_F(SaveServiceTest, AMissingSaveIsRestoredFromTheBackupAtTheNextStart) {
