@@ -16,36 +16,6 @@ namespace {
 
 constexpr const char* kDamagedHeader = "Saved progress damaged";
 
-// The player's words for an array of the record, for the salvage message.
-std::string ArrayWords(std::string_view member) {
-    struct Words {
-        std::string_view member, words;
-    };
-    static constexpr Words kWords[] = {
-        {"showBiomeTransition", "biome transitions"}, {"stars_per_level", "stars of levels"},
-        {"points_per_level", "points of levels"},     {"trophyWon", "trophies"},
-        {"bug_Tutorial", "bestiary cards"},           {"achievementWon", "achievements"},
-    };
-    for (const Words& w : kWords)
-        if (w.member == member) return std::string(w.words);
-    return std::string(member);
-}
-
-std::string Range(std::size_t first, std::size_t last) {
-    return std::to_string(first) + " to " + std::to_string(last);
-}
-
-// "stars of levels 0 to 499 recovered, 500 to 999 start afresh".
-std::string ResizedText(const ResizedArray& r) {
-    const std::string kept =
-        ArrayWords(r.member) + " " + Range(0, std::min(r.fileLength, r.recordLength) - 1);
-    if (r.fileLength == 0) return ArrayWords(r.member) + " start afresh (the file has none)";
-    if (r.fileLength < r.recordLength)
-        return kept + " recovered, " + Range(r.fileLength, r.recordLength - 1) + " start afresh";
-    return kept + " recovered, " + std::to_string(r.fileLength - r.recordLength) +
-           " more in the file are not used by this version";
-}
-
 }  // namespace
 
 SaveFileSystem& AccessSaveData::Files() {
@@ -174,10 +144,7 @@ bool AccessSaveData::Salvage(const SaveStore::ReadResult& read, std::string& rec
     SaveDecodeError error;
     if (!SalvageSaveData(read.bytes, salvaged, resized, error)) return false;
     saveData = salvaged.data;
-    for (const ResizedArray& r : resized) {
-        if (!recovered.empty()) recovered += "; ";
-        recovered += ResizedText(r);
-    }
+    recovered = DescribeSalvage(resized);
     return true;
 }
 
@@ -413,7 +380,7 @@ void AccessSaveData::VerifyIfLivesReset() {
     GetSaveData();
     while (saveData.lifeResetTimeStamp.ToUtcTicks() < Now() &&
            shared_.localSaveData.life_count_regular < max_life_count_regular) {
-        saveData.life_count_regular = SaturatingAdd(saveData.life_count_regular, 1);
+        saveData.life_count_regular += 1;
         if (saveData.life_count_regular < max_life_count_regular) {
             // From the previous due time, not from now: the clock keeps its phase.
             saveData.lifeResetTimeStamp = DateTime::LocalFromUtcTicks(

@@ -3,6 +3,49 @@
 #include "game/ui/notification_popup.h"
 
 namespace snaptongue {
+namespace {
+
+// The player's words for an array of the record.
+std::string ArrayWords(std::string_view member) {
+    struct Words {
+        std::string_view member, words;
+    };
+    static constexpr Words kWords[] = {
+        {"showBiomeTransition", "biome transitions"}, {"stars_per_level", "stars of levels"},
+        {"points_per_level", "points of levels"},     {"trophyWon", "trophies"},
+        {"bug_Tutorial", "bestiary cards"},           {"achievementWon", "achievements"},
+    };
+    for (const Words& w : kWords)
+        if (w.member == member) return std::string(w.words);
+    return std::string(member);
+}
+
+std::string Range(std::size_t first, std::size_t last) {
+    return std::to_string(first) + " to " + std::to_string(last);
+}
+
+std::string ResizedText(const ResizedArray& r) {
+    const std::string words = ArrayWords(r.member);
+    if (r.fileLength == 0) return words + " start afresh (the file has none)";
+    if (r.fileLength < r.recordLength) {
+        return words + " " + Range(0, r.fileLength - 1) + " recovered, " +
+               Range(r.fileLength, r.recordLength - 1) + " start afresh";
+    }
+    return words + " " + Range(0, r.recordLength - 1) + " recovered, " +
+           std::to_string(r.fileLength - r.recordLength) +
+           " more in the file are not used by this version";
+}
+
+}  // namespace
+
+std::string DescribeSalvage(const std::vector<ResizedArray>& resized) {
+    std::string text;
+    for (const ResizedArray& r : resized) {
+        if (!text.empty()) text += "; ";
+        text += ResizedText(r);
+    }
+    return text;
+}
 
 void SaveNotices::Add(std::string header, std::string body) {
     waiting_.push_back({std::move(header), std::move(body)});

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/platform/save_codec.h"
+
 namespace snaptongue {
 
 class NotificationPopup;
@@ -31,5 +33,9 @@ class SaveNotices {
     std::vector<Notice> waiting_;
     bool toldNotSaved_ = false;
 };
+
+// What a salvage took from the arrays of another length, in the player's words: "stars of
+// levels 0 to 499 recovered, 500 to 999 start afresh".
+std::string DescribeSalvage(const std::vector<ResizedArray>& resized);
 
 }  // namespace snaptongue
