@@ -16,6 +16,12 @@ namespace {
 
 constexpr const char* kDamagedHeader = "Saved progress damaged";
 
+// The name without its folder: the popup has room for little.
+std::string FileName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 SaveFileSystem& AccessSaveData::Files() {
@@ -161,11 +167,12 @@ void AccessSaveData::RecoverFromDamagedFile(SaveStore& store, const SaveStore::R
         message += "; progress kept from this session";
         told = "Your save file was damaged. Your progress from this session is kept.";
     } else if (Salvage(read, recovered)) {
-        message += "; progress recovered from a file with other array lengths: " + recovered;
+        message +=
+            "; progress recovered from a file with other array lengths, all but " + recovered;
         header = "Saved progress recovered";
         told =
-            "Your save file was written with other array lengths (by another version of the "
-            "game). Everything else was recovered, and " +
+            "Your save came from another version of the game. Everything was recovered "
+            "except " +
             recovered + ".";
     } else if (std::optional<SaveData> backup = store.ReadBackup()) {
         saveData = *backup;
@@ -182,15 +189,12 @@ void AccessSaveData::RecoverFromDamagedFile(SaveStore& store, const SaveStore::R
     if (!aside) {
         // The damaged file is still in place; replacing it would lose the only copy.
         KeepFileUnwritten("the damaged save file could not be kept aside: " + error);
-        shared_.notices.NotSaved(header, told + " The file could not be kept aside (" + error +
-                                             "), so it stays untouched and progress is not "
-                                             "saved for now.");
+        shared_.notices.NotSaved(header, told +
+                                             " It could not be moved aside, so it stays as it "
+                                             "is and progress is not saved for now.");
         return;
     }
-    const std::size_t slash = aside->rfind('/');
-    shared_.notices.Add(header, told + " The original file was kept as " +
-                                    aside->substr(slash == std::string::npos ? 0 : slash + 1) +
-                                    ".");
+    shared_.notices.Add(header, told + " The old file was kept as " + FileName(*aside) + ".");
     UpdateSaveData(saveData);
 }
 
@@ -217,7 +221,7 @@ void AccessSaveData::RefreshBackup(bool evenWithLessProgress) {
             if (!kept) return;
             shared_.notices.Add("Saved progress",
                                 "Your save file has less progress than its backup (" + lost +
-                                    "). That backup was kept as " + *kept + ".");
+                                    "). That backup was kept as " + FileName(*kept) + ".");
         }
     }
     std::string error;

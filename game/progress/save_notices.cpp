@@ -11,29 +11,26 @@ std::string ArrayWords(std::string_view member) {
         std::string_view member, words;
     };
     static constexpr Words kWords[] = {
-        {"showBiomeTransition", "biome transitions"}, {"stars_per_level", "stars of levels"},
-        {"points_per_level", "points of levels"},     {"trophyWon", "trophies"},
-        {"bug_Tutorial", "bestiary cards"},           {"achievementWon", "achievements"},
+        {"showBiomeTransition", "the biome transitions"},
+        {"stars_per_level", "the stars of levels"},
+        {"points_per_level", "the points of levels"},
+        {"trophyWon", "the trophies"},
+        {"bug_Tutorial", "the bestiary cards"},
+        {"achievementWon", "the achievements"},
     };
     for (const Words& w : kWords)
         if (w.member == member) return std::string(w.words);
     return std::string(member);
 }
 
-std::string Range(std::size_t first, std::size_t last) {
-    return std::to_string(first) + " to " + std::to_string(last);
-}
-
-std::string ResizedText(const ResizedArray& r) {
+std::string Missing(const ResizedArray& r) {
     const std::string words = ArrayWords(r.member);
-    if (r.fileLength == 0) return words + " start afresh (the file has none)";
     if (r.fileLength < r.recordLength) {
-        return words + " " + Range(0, r.fileLength - 1) + " recovered, " +
-               Range(r.fileLength, r.recordLength - 1) + " start afresh";
+        return words + " " + std::to_string(r.fileLength) + " to " +
+               std::to_string(r.recordLength - 1);
     }
-    return words + " " + Range(0, r.recordLength - 1) + " recovered, " +
-           std::to_string(r.fileLength - r.recordLength) +
-           " more in the file are not used by this version";
+    return words + " past " + std::to_string(r.recordLength - 1) + " (" +
+           std::to_string(r.fileLength - r.recordLength) + " more)";
 }
 
 }  // namespace
@@ -41,8 +38,8 @@ std::string ResizedText(const ResizedArray& r) {
 std::string DescribeSalvage(const std::vector<ResizedArray>& resized) {
     std::string text;
     for (const ResizedArray& r : resized) {
-        if (!text.empty()) text += "; ";
-        text += ResizedText(r);
+        if (!text.empty()) text += " and ";
+        text += Missing(r);
     }
     return text;
 }

@@ -34,8 +34,8 @@ class SaveNotices {
     bool toldNotSaved_ = false;
 };
 
-// What a salvage took from the arrays of another length, in the player's words: "stars of
-// levels 0 to 499 recovered, 500 to 999 start afresh".
+// What a salvage could not take from the arrays of another length, in the player's words:
+// "the stars of levels 500 to 999", "the stars of levels past 999 (200 more)".
 std::string DescribeSalvage(const std::vector<ResizedArray>& resized);
 
 }  // namespace snaptongue

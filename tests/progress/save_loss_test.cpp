@@ -159,9 +159,9 @@ TEST_F(SaveServiceTest, AFileWithOtherArrayLengthsIsSalvaged) {
         const char* told;
     } cases[] = {
         {"500 stars", Fixture("short-arrays.sav"), progress,
-         "stars of levels 0 to 499 recovered, 500 to 999 start afresh"},
+         "except the stars of levels 500 to 999."},
         {"1200 stars", WithStarsLength(longer, 1200, 3), longer,
-         "stars of levels 0 to 999 recovered, 200 more in the file are not used"},
+         "except the stars of levels past 999 (200 more)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +176,7 @@ TEST_F(SaveServiceTest, AFileWithOtherArrayLengthsIsSalvaged) {
         EXPECT_EQ(PopupTitle(), "Saved progress recovered");
         EXPECT_NE(PopupText().find(c.told), std::string::npos) << PopupText();
         EXPECT_NE(PopupText().find("gamesave.sav.damaged-1"), std::string::npos);
-        EXPECT_TRUE(Logged(engine::LogLevel::Error, c.told));
+        EXPECT_TRUE(Logged(engine::LogLevel::Error, "all but the stars of levels"));
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(SaveServiceTest, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
             WriteFile(folder / ("gamesave.sav.damaged-" + std::to_string(n)), {});
         AccessSaveData& save = StartService();
         EXPECT_EQ(PopupTitle(), "Saved progress damaged");
-        EXPECT_NE(PopupText().find("could not be kept aside"), std::string::npos) << PopupText();
+        EXPECT_NE(PopupText().find("could not be moved aside"), std::string::npos) << PopupText();
         Popup().RemovePopup();
         save.AddStarBank(5);
         save.SetCurrentLevel(9);
