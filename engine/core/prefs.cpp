@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/data_sync.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -90,7 +91,9 @@ void Prefs::WriteFile() const {
         log_.Error("Prefs: could not replace " + path_.string() + ": " + ec.message());
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
+        return;
     }
+    SyncDataFolder();
 }
 
 }  // namespace engine

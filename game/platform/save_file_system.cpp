@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/data_sync.h"
+
 namespace snaptongue {
 namespace {
 
@@ -167,6 +169,7 @@ bool PosixSaveFileSystem::SyncFolder(const std::string& folder, std::string& err
         error = Failure("cannot flush folder", folder);
         return false;
     }
+    engine::SyncDataFolder();
     return true;
 }
 

@@ -1,0 +1,72 @@
+#include "engine/backends/web/web_page.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace engine::web {
+namespace {
+
+Engine* running = nullptr;
+uint32_t reasons = 0;
+
+// A held game skips its frames; the first one after is clamped like any long frame, so the game
+// goes on where it stopped.
+void Frame() {
+    if (reasons != 0) return;
+    running->RunFrame();
+    static bool first = true;
+    if (first) {
+        first = false;
+        EM_ASM({
+            if (Module.onFirstFrame) Module.onFirstFrame();
+        });
+    }
+}
+
+// SDL's audio plays through the page's AudioContext, which keeps pulling sound from the mixer
+// even when no frame runs: it is suspended with the frames.
+void SetSoundSuspended(bool suspended) {
+    EM_ASM(
+        {
+            var context = Module.SDL2 && Module.SDL2.audioContext;
+            if (!context) return;
+            if ($0)
+                context.suspend();
+            else if (Module.soundUnlocked)
+                context.resume();
+        },
+        suspended);
+}
+
+}  // namespace
+
+void RunOnPage(Engine& engine) {
+    running = &engine;
+    // Frame rate 0: the browser's animation frames pace the game (and stop in a hidden tab).
+    emscripten_set_main_loop(Frame, 0, 1);
+    __builtin_unreachable();
+}
+
+uint32_t PauseReasons() {
+    return reasons;
+}
+
+}  // namespace engine::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void snaptongue_page_pause(uint32_t reason, int held) {
+    using namespace engine::web;
+    const uint32_t before = reasons;
+    reasons = held ? (reasons | reason) : (reasons & ~reason);
+    if ((before == 0) == (reasons == 0)) return;
+    SetSoundSuspended(reasons != 0);
+    if (!running) return;
+    if (reasons)
+        running->log().Info(reasons & kPageHidden ? "Paused: the page is hidden"
+                                                  : "Paused: the phone is upright");
+    else
+        running->log().Info("Resumed");
+}
