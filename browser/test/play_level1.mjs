@@ -1,0 +1,302 @@
+// The web build in Debian's chromium, headless, as a phone held sideways with touch: the page
+// opens, a new player is walked through the tutorial and level 1 by synthesised touches until
+// level 1's result panel, and the stars won are found again on the level select after a reload
+// and after the tab is closed. On the way: the layout and the hint when the phone is upright,
+// the game held while the tab is hidden, the sound unlocked by the first tap, no scrolling or
+// zooming under the finger, a damaged save kept aside, full screen on request.
+// Usage: node play_level1.mjs SITE_DIR OUT_DIR   (exit 77: skipped, with the reason)
+import { existsSync, mkdirSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { serve } from './serve.mjs';
+
+const SKIP = 77;
+const [site, out] = process.argv.slice(2);
+const chromiumPath = ['/usr/bin/chromium', '/usr/bin/chromium-browser'].find(existsSync);
+function skip(reason) {
+  console.log(`web_browser test skipped: ${reason}`);
+  process.exit(SKIP);
+}
+if (!chromiumPath) skip("Debian's chromium is not installed (apt-get install chromium)");
+if (!site || !existsSync(path.join(site, 'index.html')))
+  skip(`no web build at ${site} (./web --build makes it)`);
+let chromium;
+try {
+  chromium = createRequire(import.meta.url)('playwright-core').chromium;
+} catch {
+  skip('playwright-core is not installed (npm ci in browser/test)');
+}
+mkdirSync(out, { recursive: true });
+
+const LANDSCAPE = { width: 844, height: 390 };  // a 19.5:9 phone held sideways
+const PORTRAIT = { width: 390, height: 844 };
+const LEVEL_SCENE = 'Level_Campaign';
+const POPUP_BUTTONS = ['OK', 'Collect', 'Start'];
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures++;
+}
+
+const server = await serve(site);
+const browser = await chromium.launch({
+  executablePath: chromiumPath,
+  headless: true,
+  // No GPU here: WebGL through SwiftShader. Sound waits for a gesture, as on a phone.
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+         '--autoplay-policy=user-gesture-required'],
+});
+const context = await browser.newContext({
+  viewport: LANDSCAPE, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+});
+const logs = [];
+
+async function openPage() {
+  const page = await context.newPage();
+  page.on('console', (m) => logs.push(m.text()));
+  page.on('pageerror', (e) => logs.push(`pageerror: ${e.message}`));
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 60000 });
+  page.touch = await context.newCDPSession(page);
+  return page;
+}
+
+const view = (page) => page.evaluate(() => JSON.parse(UTF8ToString(Module._snaptongue_test_view())));
+
+// Game screen pixels (origin bottom-left) to page pixels, as the canvas is laid out.
+async function toPage(page, screen, [x, y]) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  return { x: r.left + (x * r.width) / screen[0], y: r.top + ((screen[1] - y) * r.height) / screen[1] };
+}
+
+// A finger down, two frames, and up again, at a game screen point.
+async function tap(page, v, at) {
+  const p = await toPage(page, v.screen, at);
+  await page.touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [p] });
+  await page.waitForTimeout(40);
+  await page.touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// Throw method: where to press for the tongue to meet `bug`, or null if it is out of reach.
+// The tip goes out at an even pace over `outSeconds` (a little slower to start than that: the
+// lead is checked again from the meeting time), the tongue leaves on the release.
+function aimAt(v, bug) {
+  const { base, length, outSeconds } = v.tongue;
+  const lag = 0.08;  // the touch's way to the game and the release two frames later
+  let t = 0;
+  let target = bug.at;
+  for (let i = 0; i < 4; i++) {
+    target = [bug.at[0] + bug.speed[0] * (t + lag), bug.at[1] + bug.speed[1] * (t + lag)];
+    t = (Math.hypot(target[0] - base[0], target[1] - base[1]) / length) * outSeconds;
+  }
+  const dx = target[0] - base[0];
+  const dy = target[1] - base[1];
+  const distance = Math.hypot(dx, dy);
+  if (distance > length * 0.95 || dy <= 0) return null;
+  const d = [dx / distance, dy / distance];
+  const { height, left, right } = v.aim;
+  let far = (height[1] - base[1]) / d[1];
+  if (d[0] > 0) far = Math.min(far, (right[0] - base[0]) / d[0]);
+  if (d[0] < 0) far = Math.min(far, (left[0] - base[0]) / d[0]);
+  const near = (left[1] - base[1]) / d[1];
+  for (let along = far; along >= near; along -= 1) {
+    const x = Math.round(base[0] + d[0] * along);
+    const y = Math.round(base[1] + d[1] * along);
+    if (x >= left[0] && x <= right[0] && y >= left[1] && y <= height[1]) return [x, y];
+  }
+  return null;
+}
+
+// The nearest bug worth a throw that the tongue can reach.
+function planThrow(v) {
+  const bugs = v.bugs.filter((b) => b.edible && b.counted);
+  bugs.sort((a, b) => Math.hypot(a.at[0] - v.tongue.base[0], a.at[1] - v.tongue.base[1]) -
+                      Math.hypot(b.at[0] - v.tongue.base[0], b.at[1] - v.tongue.base[1]));
+  for (const bug of bugs) {
+    const touch = aimAt(v, bug);
+    if (touch) return touch;
+  }
+  return null;
+}
+
+// Plays as a person would until `done(view)` holds: presses a popup's button once it stands
+// still, the buttons of the menus on the way to level 1, and otherwise throws at the bugs; after
+// a level is decided it presses "Next" (or "Replay" after a loss) unless `done` is satisfied.
+async function playUntil(page, done, what, seconds = 240) {
+  const deadline = Date.now() + seconds * 1000;
+  let lastPopup = null;
+  let shownSince = null;
+  let decidedSince = null;
+  let scene = null;
+  while (Date.now() < deadline) {
+    const v = await view(page);
+    if (done(v)) return v;
+    if (v.scene !== scene) {
+      scene = v.scene;
+      shownSince = Date.now();
+    }
+    const popup = POPUP_BUTTONS.map((label) => v.buttons[label]).find(Boolean);
+    const steady = popup && lastPopup && popup[0] === lastPopup[0] && popup[1] === lastPopup[1];
+    lastPopup = popup;
+    const looked = Date.now() - shownSince > 800;
+    if (popup) {
+      if (steady) await tap(page, v, popup);
+    } else if (v.scene === 'Start' && looked && v.buttons.Play) {
+      await tap(page, v, v.buttons.Play);
+    } else if (v.scene.startsWith('LevelSelectCanvas') && looked && v.buttons['1']) {
+      await tap(page, v, v.buttons['1']);
+    } else if (v.playable && v.decided) {
+      decidedSince = decidedSince ?? Date.now();
+      const next = v.buttons.Next || v.buttons.Replay;
+      if (next && Date.now() - decidedSince > 1500) {
+        await tap(page, v, next);
+        decidedSince = null;
+      }
+    } else if (v.playable && v.tongue.atRest && v.state === 'playing') {
+      const touch = planThrow(v);
+      if (touch) {
+        await tap(page, v, touch);
+        await page.waitForTimeout(150);  // the tongue leaves
+      }
+    }
+    await page.waitForTimeout(30);
+  }
+  throw new Error(`gave up waiting for ${what}`);
+}
+
+const levelOneStars = (v) => v.levels.find((l) => l.level === 1)?.stars;
+async function levelSelectStars(page) {
+  const v = await playUntil(page, (v) => v.scene.startsWith('LevelSelectCanvas') && v.levels.length > 0,
+                            'the level select', 60);
+  await page.waitForTimeout(300);
+  return levelOneStars(await view(page));
+}
+
+try {
+  const page = await openPage();
+  const firstFrameMs = await page.evaluate(() => Module.firstFrameMs);
+  console.log(`first frame after ${firstFrameMs.toFixed(0)} ms`);
+
+  // Landscape: the canvas a 16:9 box (the widest shape laid out for), bars at the sides.
+  const box = await page.evaluate(() => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return { w: b.width, h: b.height, left: b.left };
+  });
+  check(box.h === LANDSCAPE.height && Math.abs(box.w / box.h - 16 / 9) < 0.01 && box.left > 0,
+        `landscape: the canvas is ${box.w}x${box.h}, letterboxed at the sides`);
+
+  // The title menu; the first tap ("Play") unlocks the sound.
+  await playUntil(page, (v) => v.scene === 'Start' && v.buttons.Play, 'the title menu', 30);
+  // Headless chromium may start the sound without a gesture; a phone's browser holds it, as
+  // here, until the first tap.
+  const soundAtStart = await page.evaluate(() => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    const state = context && context.state;
+    if (context) context.suspend();
+    return state;
+  });
+  await page.waitForTimeout(900);
+  const soundBefore = await page.evaluate(() => Module.SDL2.audioContext.state);
+  await tap(page, await view(page), (await view(page)).buttons.Play);
+  await page.waitForFunction(() => Module.soundUnlocked === true, null, { timeout: 5000 }).catch(() => {});
+  const soundAfter = await page.evaluate(() => Module.SDL2.audioContext.state);
+  check(soundBefore === 'suspended' && soundAfter === 'running',
+        `sound: ${soundBefore} before the first tap (${soundAtStart} as the browser started it), ${soundAfter} after`);
+
+  // A swipe and a pinch on the page move and zoom nothing.
+  const centre = { x: LANDSCAPE.width / 2, y: LANDSCAPE.height / 2 };
+  await page.touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [centre] });
+  for (let i = 1; i <= 5; i++)
+    await page.touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: centre.x, y: centre.y - 30 * i }] });
+  await page.touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.touch.send('Input.synthesizePinchGesture', { x: centre.x, y: centre.y, scaleFactor: 2 });
+  const moved = await page.evaluate(() => ({ x: window.scrollX, y: window.scrollY, scale: window.visualViewport.scale }));
+  check(moved.x === 0 && moved.y === 0 && moved.scale === 1,
+        `no scroll or zoom under the finger (scroll ${moved.x},${moved.y}, zoom ${moved.scale})`);
+
+  // Through the tutorial to level 1's result panel.
+  const result = await playUntil(
+    page, (v) => v.scene === LEVEL_SCENE && v.level === 1 && v.decided && v.state === 'won' &&
+                 (v.buttons.Next || v.buttons.Replay), "level 1's result panel");
+  check(result.stars >= 1, `level 1 won through touches: ${result.stars} stars, ${result.throws} of ${result.allowance} throws`);
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(out, 'web-landscape-result.png') });
+
+  // A hidden tab holds the game; it goes on when shown again.
+  const hide = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await hide(true);
+  const heldAt = (await view(page)).frame;
+  await page.waitForTimeout(500);
+  const stillAt = (await view(page)).frame;
+  const heldSound = await page.evaluate(() => Module.SDL2.audioContext.state);
+  await hide(false);
+  await page.waitForTimeout(500);
+  const goneOn = (await view(page)).frame;
+  check(stillAt === heldAt && goneOn > stillAt && heldSound === 'suspended',
+        `hidden tab: frame ${heldAt} -> ${stillAt} while hidden (sound ${heldSound}), ${goneOn} once shown`);
+
+  // Upright: the hint covers the game, which waits; turned back, it goes on.
+  await page.setViewportSize(PORTRAIT);
+  await page.waitForTimeout(600);
+  const hint = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  const uprightAt = (await view(page)).frame;
+  await page.screenshot({ path: path.join(out, 'web-portrait.png') });
+  await page.waitForTimeout(300);
+  const uprightLater = (await view(page)).frame;
+  await page.setViewportSize(LANDSCAPE);
+  await page.waitForTimeout(300);
+  check(hint && uprightLater === uprightAt && logs.includes('[info] Paused: the phone is upright'),
+        'portrait: "turn your phone" shown, the game held');
+
+  // The stars are stored: after a reload, and in a new tab once this one is closed.
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 60000 });
+  page.touch = await context.newCDPSession(page);
+  const afterReload = await levelSelectStars(page);
+  check(afterReload === result.stars, `after a reload the level select shows ${afterReload} stars on level 1`);
+  await page.screenshot({ path: path.join(out, 'web-landscape-level-select.png') });
+  await page.close();
+  const tab = await openPage();
+  const afterClose = await levelSelectStars(tab);
+  check(afterClose === result.stars, `in a new tab after closing the old one: ${afterClose} stars on level 1`);
+
+  // A damaged save is kept aside and reported; the backup (of this start) takes its place.
+  await tab.evaluate(() => {
+    FS.writeFile('/data/gamesave.sav', new Uint8Array([1, 2, 3, 4, 5]));
+    return new Promise((done) => FS.syncfs(false, done));
+  });
+  await tab.reload();
+  await tab.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 60000 });
+  tab.touch = await context.newCDPSession(tab);
+  const reported = await playUntil(tab, (v) => v.buttons.OK, 'the damaged-save message', 30);
+  const files = await tab.evaluate(() => FS.readdir('/data'));
+  check(files.includes('gamesave.sav.damaged-1') && logs.some((l) => l.includes('kept aside as /data/gamesave.sav.damaged-1')) && !!reported,
+        `damaged save kept aside (${files.filter((f) => f.startsWith('gamesave')).join(', ')}) and reported`);
+  const afterDamage = await levelSelectStars(tab);
+  check(afterDamage === result.stars, `the backup took its place: ${afterDamage} stars on level 1`);
+
+  // Full screen on request.
+  await tab.tap('#fullscreen');
+  await tab.waitForTimeout(500);
+  const full = await tab.evaluate(() => !!document.fullscreenElement);
+  check(full, 'the full-screen button fills the screen');
+} catch (error) {
+  console.log(`FAIL ${error.message}`);
+  failures++;
+} finally {
+  await browser.close();
+  server.close();
+}
+if (failures) {
+  console.log('--- page log (last 40 lines)');
+  console.log(logs.slice(-40).join('\n'));
+}
+console.log(`${failures === 0 ? 'web_browser test passed' : `web_browser test failed: ${failures} checks`}`);
+process.exit(failures ? 1 : 0);
