@@ -88,8 +88,8 @@
   window.addEventListener('resize', layout);
   window.addEventListener('orientationchange', layout);
 
-  function fail(text) {
-    var box = document.getElementById('failure');
+  function showMessage(text) {
+    var box = document.getElementById('message');
     box.textContent = text;
     box.hidden = false;
   }
@@ -113,11 +113,14 @@
       Module.firstFrameMs = performance.now();
       body.classList.add('started');
     },
+    onQuit: function () {
+      showMessage('See you soon! Reload the page to play again.');
+    },
     onAbort: function (what) {
-      fail('The game stopped: ' + what + '. Reload the page to play again.');
+      showMessage('The game stopped: ' + what + '. Reload the page to play again.');
     }
   };
   if (typeof WebAssembly !== 'object')
-    fail('This browser cannot run the game: it has no WebAssembly.');
+    showMessage('This browser cannot run the game: it has no WebAssembly.');
   layout();
 })();

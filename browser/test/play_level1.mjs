@@ -34,6 +34,7 @@ const LEVEL_SCENE = 'Level_Campaign';
 const POPUP_BUTTONS = ['OK', 'Collect', 'Start'];
 
 let failures = 0;
+let playShot = false;  // a screenshot of level 1 in play, once
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
   if (!ok) failures++;
@@ -135,6 +136,11 @@ async function playUntil(page, done, what, seconds = 240) {
   while (Date.now() < deadline) {
     const v = await view(page);
     if (done(v)) return v;
+    if (!playShot && v.scene === LEVEL_SCENE && v.state === 'playing' && v.bugs.length > 1 &&
+        !POPUP_BUTTONS.some((label) => v.buttons[label])) {
+      playShot = true;
+      await page.screenshot({ path: path.join(out, 'web-landscape-play.png') });
+    }
     if (v.scene !== scene) {
       scene = v.scene;
       shownSince = Date.now();
@@ -223,7 +229,6 @@ try {
     page, (v) => v.scene === LEVEL_SCENE && v.level === 1 && v.decided && v.state === 'won' &&
                  (v.buttons.Next || v.buttons.Replay), "level 1's result panel");
   check(result.stars >= 1, `level 1 won through touches: ${result.stars} stars, ${result.throws} of ${result.allowance} throws`);
-  await page.waitForTimeout(1000);
   await page.screenshot({ path: path.join(out, 'web-landscape-result.png') });
 
   // A hidden tab holds the game; it goes on when shown again.

@@ -25,6 +25,14 @@ void Frame() {
             if (Module.onFirstFrame) Module.onFirstFrame();
         });
     }
+    // A page cannot close itself: the game stops and the page says how to come back.
+    if (running->QuitRequested()) {
+        emscripten_cancel_main_loop();
+        EM_ASM({
+            if (Module.syncDataFolder) Module.syncDataFolder();
+            if (Module.onQuit) Module.onQuit();
+        });
+    }
 }
 
 // SDL's audio plays through the page's AudioContext, which keeps pulling sound from the mixer
