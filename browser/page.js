@@ -88,9 +88,10 @@
   window.addEventListener('resize', layout);
   window.addEventListener('orientationchange', layout);
 
-  function showMessage(text) {
+  function showMessage(text, failure) {
     var box = document.getElementById('message');
     box.textContent = text;
+    box.classList.toggle('failure', !!failure);
     box.hidden = false;
   }
 
@@ -117,10 +118,10 @@
       showMessage('See you soon! Reload the page to play again.');
     },
     onAbort: function (what) {
-      showMessage('The game stopped: ' + what + '. Reload the page to play again.');
+      showMessage('The game stopped: ' + what + '. Reload the page to play again.', true);
     }
   };
   if (typeof WebAssembly !== 'object')
-    showMessage('This browser cannot run the game: it has no WebAssembly.');
+    showMessage('This browser cannot run the game: it has no WebAssembly.', true);
   layout();
 })();
