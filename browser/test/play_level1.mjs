@@ -229,6 +229,7 @@ try {
     page, (v) => v.scene === LEVEL_SCENE && v.level === 1 && v.decided && v.state === 'won' &&
                  (v.buttons.Next || v.buttons.Replay), "level 1's result panel");
   check(result.stars >= 1, `level 1 won through touches: ${result.stars} stars, ${result.throws} of ${result.allowance} throws`);
+  await page.waitForTimeout(500);  // the panel comes to rest
   await page.screenshot({ path: path.join(out, 'web-landscape-result.png') });
 
   // A hidden tab holds the game; it goes on when shown again.
