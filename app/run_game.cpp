@@ -1,5 +1,6 @@
 #include "app/run_game.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -86,9 +87,18 @@ bool WriteFile(const std::filesystem::path& file, const std::string& text) {
     return out << text && out.flush();
 }
 
-// A replay passes when its game ends as recorded: the same number of frames, the same state.
+// A replay passes when its game goes as recorded: every frame with the state recorded for it
+// (when the replay has frame hashes), and the same number of frames ending in the same state.
 // One stopped early (--frames, a closed window) has no end to check.
-int CheckReplayEnd(const Replay& replay, const SessionResult& result, std::ostream& err) {
+int CheckReplay(const Replay& replay, const SessionResult& result, std::ostream& err) {
+    if (const std::optional<FrameDifference>& d = result.firstDifference) {
+        char hashes[96];
+        std::snprintf(hashes, sizeof hashes, "its state hash ends in %08x, recorded %08x",
+                      d->played, d->recorded);
+        err << "snaptongue: the replay went another way at frame " << d->frame << " of "
+            << replay.frames << ": " << hashes << "\n";
+        return kExitReplayDiverged;
+    }
     if (result.frames < replay.frames) {
         err << "snaptongue: the replay stopped after " << result.frames << " of " << replay.frames
             << " frames; its end was not checked\n";
@@ -97,8 +107,11 @@ int CheckReplayEnd(const Replay& replay, const SessionResult& result, std::ostre
     if (result.play.hash == replay.finalHash) return kExitOk;
     err << "snaptongue: the replay went another way: at its last frame, " << result.frames
         << ", the state hash is " << HashHex(result.play.hash) << ", recorded "
-        << HashHex(replay.finalHash)
-        << " (compare --hash-stream files to find the first frame that differs)\n";
+        << HashHex(replay.finalHash);
+    if (replay.frameHashes.empty())
+        err << " (it has no frame hashes: compare --hash-stream files to find the first frame "
+               "that differs)";
+    err << "\n";
     return kExitReplayDiverged;
 }
 
@@ -145,7 +158,7 @@ int RunGame(const CommandLine& options, std::ostream& out, std::ostream& err) {
         return kExitFailure;
     }
     if (const int signal = StopSignal()) return kExitSignalled + signal;
-    return replay ? CheckReplayEnd(*replay, result, err) : kExitOk;
+    return replay ? CheckReplay(*replay, result, err) : kExitOk;
 }
 
 }  // namespace snaptongue::app

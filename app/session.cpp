@@ -172,7 +172,11 @@ SessionResult RunSession(const SessionPlan& plan) {
     std::unique_ptr<Autoplayer> bot = plan.autoplay ? std::make_unique<Autoplayer>() : nullptr;
     InputRecorder recorder;
     std::span<const ReplayEvent> pending;
-    if (plan.replay) pending = plan.replay->events;
+    std::span<const uint32_t> expectedHashes;
+    if (plan.replay) {
+        pending = plan.replay->events;
+        expectedHashes = plan.replay->frameHashes;
+    }
     std::optional<int64_t> frames = plan.frames;
     if (plan.replay) frames = std::min(frames.value_or(plan.replay->frames), plan.replay->frames);
     std::ofstream hashes;
@@ -217,8 +221,14 @@ SessionResult RunSession(const SessionPlan& plan) {
                 "The window changed size during the recording: its replay will "
                 "not play the same game");
         }
-        if (hashes.is_open())
-            hashes << next << ' ' << HashHex(SummarizePlay(engine.scene()).hash) << '\n';
+        if (hashes.is_open() || plan.record || !expectedHashes.empty()) {
+            const uint64_t hash = SummarizePlay(engine.scene()).hash;
+            if (hashes.is_open()) hashes << next << ' ' << HashHex(hash) << '\n';
+            if (plan.record) result.recorded->frameHashes.push_back(FrameHash(hash));
+            if (!result.firstDifference && next <= static_cast<int64_t>(expectedHashes.size()) &&
+                FrameHash(hash) != expectedHashes[next - 1])
+                result.firstDifference = {next, FrameHash(hash), expectedHashes[next - 1]};
+        }
     }
     result.wallSeconds = SecondsSince(start);
     result.play = SummarizePlay(engine.scene());

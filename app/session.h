@@ -26,6 +26,13 @@ struct SessionPlan {
     std::filesystem::path hashStream;
 };
 
+// The first frame of a replay whose state differs from the recording.
+struct FrameDifference {
+    int64_t frame = 0;
+    uint32_t played = 0;  // FrameHash of the state, as played and as recorded
+    uint32_t recorded = 0;
+};
+
 struct SessionResult {
     PlaySummary play;  // as the last frame left it
     int64_t frames = 0;
@@ -35,6 +42,8 @@ struct SessionResult {
     double firstFrameSeconds = 0;
     double wallSeconds = 0;
     std::optional<Replay> recorded;
+    // A replay with frame hashes: the first frame that went another way, if one did.
+    std::optional<FrameDifference> firstDifference;
     std::string error;  // a file the session could not write
 };
 

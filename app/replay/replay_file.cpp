@@ -58,6 +58,24 @@ std::string EventLine(const ReplayEvent& e) {
     return line;
 }
 
+std::string FrameHashesText(const std::vector<uint32_t>& hashes) {
+    std::string bytes;
+    bytes.reserve(hashes.size() * 4);
+    for (uint32_t hash : hashes)
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(hash >> (8 * i) & 0xFF);
+    return EncodeBase64(bytes);
+}
+
+std::optional<std::vector<uint32_t>> ParseFrameHashes(std::string_view text) {
+    const std::optional<std::string> bytes = DecodeBase64(text);
+    if (!bytes || bytes->size() % 4 != 0) return std::nullopt;
+    std::vector<uint32_t> hashes(bytes->size() / 4);
+    for (size_t f = 0; f < hashes.size(); ++f)
+        for (int i = 0; i < 4; ++i)
+            hashes[f] |= uint32_t{static_cast<uint8_t>((*bytes)[4 * f + i])} << (8 * i);
+    return hashes;
+}
+
 // The words of one line, read in order; a missing or malformed word fails the line.
 class LineReader {
   public:
@@ -203,6 +221,8 @@ std::string WriteReplay(const Replay& replay) {
     }
     out << "events\n";
     for (const ReplayEvent& e : replay.events) out << EventLine(e) << '\n';
+    if (!replay.frameHashes.empty())
+        out << "frame-hashes " << FrameHashesText(replay.frameHashes) << '\n';
     out << "end " << replay.frames << ' ' << HashHex(replay.finalHash) << '\n';
     return out.str();
 }
@@ -232,9 +252,11 @@ ReplayReadResult ReadReplay(std::string_view text) {
             const auto version = line.Number<int>();
             if (!magic || *magic != kMagic || !version || !line.AtEnd())
                 return fail("not a snaptongue replay");
-            if (*version != Replay::kVersion)
+            if (*version < Replay::kOldestVersion || *version > Replay::kVersion)
                 return fail("replay format version " + std::to_string(*version) +
-                            "; this program reads version " + std::to_string(Replay::kVersion));
+                            "; this program reads versions " +
+                            std::to_string(Replay::kOldestVersion) + " to " +
+                            std::to_string(Replay::kVersion));
             part = Part::Header;
             continue;
         }
@@ -268,7 +290,19 @@ ReplayReadResult ReadReplay(std::string_view text) {
             replay.finalHash = *hash;
             if (!replay.events.empty() && replay.events.back().frame > replay.frames)
                 return fail("an event after the last frame");
+            if (!replay.frameHashes.empty() &&
+                static_cast<int64_t>(replay.frameHashes.size()) != replay.frames)
+                return fail("frame hashes for " + std::to_string(replay.frameHashes.size()) +
+                            " frames, but " + std::to_string(replay.frames) + " frames ran");
             part = Part::Done;
+            continue;
+        }
+        if (*word == "frame-hashes") {
+            const auto text = line.Word();
+            auto hashes = text ? ParseFrameHashes(*text) : std::nullopt;
+            if (!hashes || hashes->empty() || !replay.frameHashes.empty() || !line.AtEnd())
+                return fail("bad frame-hashes line");
+            replay.frameHashes = std::move(*hashes);
             continue;
         }
         LineReader eventLine(raw);

@@ -2,11 +2,12 @@
 // A replay: everything that decides the course of a session, so that the same build plays it
 // again frame for frame. The seed, the scene and level asked for, the screen, the frame time,
 // the data folder as the session found it (the save decides the cards and the input method),
-// and the pointer and keys as each frame saw them; then how many frames ran and the state hash
-// at the end, so a replay checks itself.
+// and the pointer and keys as each frame saw them; then the state hash after every frame, how
+// many frames ran and the state hash at the end, so a replay checks itself and can tell the
+// first frame that went another way.
 //
 // The file is text, one item a line:
-//   snaptongue-replay 1
+//   snaptongue-replay 2
 //   build 3f09c2a1d4e5b677
 //   seed 11
 //   scene Level_Campaign
@@ -18,7 +19,9 @@
 //   75 down 640 81                   (frame, then what changed in it)
 //   76 up 640 81
 //   90 key back
+//   frame-hashes <base64>            (per frame, the low 32 bits of its state hash, little-endian)
 //   end 845 8c1f0e5a9b2d4c77         (frames run, final state hash)
+// Version 1 files, from before the frame hashes, are read too.
 
 #include <cstdint>
 #include <optional>
@@ -49,7 +52,8 @@ struct DataFile {
 };
 
 struct Replay {
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
+    static constexpr int kOldestVersion = 1;  // without frame hashes
     // Longer replays or frames are not recordings of play (and would run for ever).
     static constexpr int64_t kMaxFrames = 60LL * 60 * 60 * 24;
     static constexpr float kMaxFrameTime = 1.0f;
@@ -63,10 +67,17 @@ struct Replay {
     float frameTime = 0;
     std::vector<DataFile> dataFiles;
     std::vector<ReplayEvent> events;  // by frame
+    // FrameHash of the state after each frame, frame 1 first; empty when not recorded.
+    std::vector<uint32_t> frameHashes;
     int64_t frames = 0;
     uint64_t finalHash = 0;
     bool operator==(const Replay&) const = default;
 };
+
+// What a replay keeps of a frame's state hash: enough to find the first frame that differs.
+inline uint32_t FrameHash(uint64_t stateHash) {
+    return static_cast<uint32_t>(stateHash);
+}
 
 std::string WriteReplay(const Replay& replay);
 

@@ -1,6 +1,8 @@
-// The replays in tests/data/replays play to their recorded end on this build. They were made
-// by tools/rerecord-replays, which records each with the autoplayer. They guard the game's
-// behaviour: record them again only when a change means to alter how these games play.
+// The replays in tests/data/replays play frame for frame as recorded, to their recorded end, on
+// this build, whichever build recorded them (a change to the sources that leaves the game alone
+// leaves them passing). They were made by tools/rerecord-replays, which records each with the
+// autoplayer. They guard the game's behaviour: record them again only when a change means to
+// alter how these games play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +39,7 @@ TEST_P(CheckedIn, PlaysToItsRecordedEnd) {
     ASSERT_TRUE(in) << file << " is missing: run tools/rerecord-replays";
     const ReplayReadResult read = ReadReplay(std::string(std::istreambuf_iterator<char>(in), {}));
     ASSERT_TRUE(read.replay) << file << ": " << read.error;
+    EXPECT_FALSE(read.replay->frameHashes.empty()) << "every frame is checked";
     CommandLine c;
     c.headless = true;
     c.summary = true;

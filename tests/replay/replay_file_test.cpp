@@ -42,6 +42,7 @@ Replay Example() {
     r.events.push_back(key);
     r.events.push_back(text);
     r.frames = 10;
+    r.frameHashes = {0, 1, 0xffffffffu, 0x80000000u, 5, 6, 7, 8, 9, 0x9b2d4c77u};
     r.finalHash = 0x8c1f0e5a9b2d4c77ull;
     return r;
 }
@@ -58,6 +59,7 @@ TEST(ReplayFile, EverythingComesBackExactly) {
     Replay savedLevel = replay;
     savedLevel.level.reset();
     savedLevel.dataFiles.clear();
+    savedLevel.frameHashes.clear();
     EXPECT_EQ(ReadReplay(WriteReplay(savedLevel)).replay, savedLevel);
 }
 
@@ -76,10 +78,25 @@ TEST(ReplayFile, WindowsLineEndingsReadTheSame) {
 
 TEST(ReplayFile, TheTextIsSmallAndReadable) {
     const std::string text = WriteReplay(Example());
-    EXPECT_EQ(text.rfind("snaptongue-replay 1\nbuild 0123456789abcdef\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("snaptongue-replay 2\nbuild 0123456789abcdef\n", 0), 0u) << text;
     EXPECT_NE(text.find("\n2 down 640 80\n3 up 640 80\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n9 key backspace\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nend 10 8c1f0e5a9b2d4c77\n"), std::string::npos) << text;
+    // Four little-endian bytes a frame: 0, 1, ffffffff, 80000000, ...
+    EXPECT_NE(text.find("\nframe-hashes AAAAAAEAAAD/////AAAAgAUAAAAGAAAABwAAAAgAAAAJAAAAd0wtmw==\n"
+                        "end 10 8c1f0e5a9b2d4c77\n"),
+              std::string::npos)
+        << text;
+}
+
+// Replays recorded before the frame hashes play on, judged by their end.
+TEST(ReplayFile, AVersion1FileIsReadWithoutFrameHashes) {
+    Replay old = Example();
+    old.frameHashes.clear();
+    std::string text = WriteReplay(old);
+    text.replace(0, std::string_view("snaptongue-replay 2").size(), "snaptongue-replay 1");
+    const ReplayReadResult read = ReadReplay(text);
+    ASSERT_TRUE(read.replay) << read.error;
+    EXPECT_EQ(*read.replay, old);
 }
 
 TEST(Base64, RoundTripsEveryLengthAndRefusesBadText) {
@@ -119,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadReplay{"Empty", "", "line 1: the file ends before its end line"},
         BadReplay{"OtherFile", "hello\n", "line 1: not a snaptongue replay"},
-        BadReplay{"NewerVersion", "snaptongue-replay 2\n",
-                  "line 1: replay format version 2; this program reads version 1"},
+        BadReplay{"NewerVersion", "snaptongue-replay 3\n",
+                  "line 1: replay format version 3; this program reads versions 1 to 2"},
         BadReplay{"NoBuild",
                   "snaptongue-replay 1\nseed 1\nscene S\nscreen 1 1\nframe-time 1\nevents\n",
                   "line 6: build, scene, screen and frame-time must come before the events"},
@@ -160,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2: bad header line 'screen 99999 99999'"},
         BadReplay{"EndlessFrameTime", "snaptongue-replay 1\nframe-time inf\n",
                   "line 2: bad header line 'frame-time inf'"},
+        BadReplay{"BadFrameHashes", kHeader + "frame-hashes AAAA\nend 1 00000000000000ff\n",
+                  "line 8: bad frame-hashes line"},
+        BadReplay{"FrameHashesForOtherFrames",
+                  kHeader + "frame-hashes AAAAAAEAAAA=\nend 3 00000000000000ff\n",
+                  "line 9: frame hashes for 2 frames, but 3 frames ran"},
         BadReplay{"TextAfterEnd", kHeader + "end 20 00000000000000ff\n4 up 1 2\n",
                   "line 9: text after the end line"}),
     [](const ::testing::TestParamInfo<BadReplay>& info) { return info.param.name; });

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/build_id.h"
+#include "app/replay/replay_file.h"
 #include "app/run_game.h"
 #include "game/platform/save_data.h"
 #include "game/platform/save_file_system.h"
@@ -85,14 +87,46 @@ TEST_F(ReplaySession, ARecordedGamePlaysAgainFrameForFrame) {
     EXPECT_EQ(ReadText(folder / "replayed.hashes"), ReadText(folder / "recorded.hashes"));
 }
 
-TEST_F(ReplaySession, AChangedInputIsCaughtAtTheEnd) {
+// The first throw of the recording that eats a bug: its press and release, by event index.
+struct KnownHit {
+    size_t down = 0;
+    size_t up = 0;
+};
+
+TEST_F(ReplaySession, AChangedThrowIsReportedAtTheFrameItChanged) {
     ASSERT_EQ(Run(Recording(400)), kExitOk) << err.str();
-    std::string replay = ReadText(folder / "game.replay");
-    // The first throw goes elsewhere.
-    const size_t down = replay.find(" down ");
-    ASSERT_NE(down, std::string::npos);
-    replay.insert(replay.find(' ', down + 6), "7");
-    WriteText(folder / "game.replay", replay);
+    const fs::path file = folder / "game.replay";
+    const std::string recorded = ReadText(file);
+    Replay replay = *ReadReplay(recorded).replay;
+    ASSERT_EQ(replay.frameHashes.size(), 400u);
+
+    // Played again up to a second after each release in turn, the first throw after which a
+    // bug is eaten: changing it certainly changes the game.
+    std::optional<KnownHit> hit;
+    for (size_t i = 0; i + 1 < replay.events.size() && !hit; ++i) {
+        if (replay.events[i].kind != ReplayEvent::Kind::Down) continue;
+        const size_t up = i + 1;
+        if (replay.events[up].kind != ReplayEvent::Kind::Up) continue;
+        CommandLine c = Replaying();
+        c.frames = replay.events[up].frame + 60;
+        ASSERT_EQ(Run(c), kExitOk) << err.str();
+        if (out.str().find("\"killed\":0,") == std::string::npos) hit = KnownHit{i, up};
+    }
+    ASSERT_TRUE(hit) << "no throw of the recording eats a bug:\n" << recorded;
+    const int64_t released = replay.events[hit->up].frame;
+
+    // The same throw, released above the aiming box: no throw at all.
+    for (size_t i : {hit->down, hit->up}) replay.events[i].position.y = replay.height - 5.0f;
+    WriteText(file, WriteReplay(replay));
+    EXPECT_EQ(Run(Replaying()), kExitReplayDiverged);
+    EXPECT_NE(err.str().find("the replay went another way at frame " + std::to_string(released) +
+                             " of 400: its state hash ends in "),
+              std::string::npos)
+        << err.str();
+
+    // Without the frame hashes (a version 1 replay) only the end is checked.
+    replay.frameHashes.clear();
+    WriteText(file, WriteReplay(replay));
     EXPECT_EQ(Run(Replaying()), kExitReplayDiverged);
     EXPECT_NE(err.str().find("the replay went another way: at its last frame, 400, the state hash"),
               std::string::npos)
