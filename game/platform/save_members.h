@@ -1,11 +1,17 @@
 #pragma once
-// The 23 members of SaveData in declaration (and file) order, with their wire kinds, and a
-// visitor that reaches a member by its index. The codec and the JSON form both walk this table.
+// The 23 members of SaveData in declaration (and file) order: one list of names and member
+// pointers, from which come the member table with the wire kinds (kSaveMembers) and the
+// visitor that reaches a member by its index (VisitSaveMember). The codec and the JSON form
+// both walk them.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "game/platform/save_data.h"
 
@@ -19,90 +25,115 @@ struct SaveMember {
     std::size_t arrayLength = 0;  // the fixed length of an array member; 0 for the others
 };
 
-inline constexpr int kSaveMemberCount = 23;
+namespace save_members {
 
-inline constexpr std::array<SaveMember, kSaveMemberCount> kSaveMembers = {{
-    {"highScore", SaveMemberKind::Single},
-    {"highestHangryWave", SaveMemberKind::Int32},
-    {"clickMethod", SaveMemberKind::Boolean},
-    {"tutorialComplete_Campaign", SaveMemberKind::Boolean},
-    {"tutorialComplete_Timer_Tap", SaveMemberKind::Boolean},
-    {"tutorialComplete_Timer_Throw", SaveMemberKind::Boolean},
-    {"showBiomeTransition", SaveMemberKind::BooleanArray, SaveData::kBiomeTransitionSlots},
-    {"life_count_regular", SaveMemberKind::Int32},
-    {"lifeResetTimeStamp", SaveMemberKind::DateTime},
-    {"last_page", SaveMemberKind::Int32},
-    {"current_level", SaveMemberKind::Int32},
-    {"stars_per_level", SaveMemberKind::Int32Array, SaveData::kLevelSlots},
-    {"points_per_level", SaveMemberKind::Int32Array, SaveData::kLevelSlots},
-    {"trophyWon", SaveMemberKind::BooleanArray, SaveData::kTrophySlots},
-    {"starBank", SaveMemberKind::Int32},
-    {"powerUp_Hangry", SaveMemberKind::Int32},
-    {"powerUp_Freeze", SaveMemberKind::Int32},
-    {"powerUp_Swollen", SaveMemberKind::Int32},
-    {"stars_hangry_lifetime", SaveMemberKind::Int32},
-    {"bugKills", SaveMemberKind::Int32},
-    {"bug_Tutorial", SaveMemberKind::BooleanArray, SaveData::kBugTutorialSlots},
-    {"biome", SaveMemberKind::Int32},
-    {"achievementWon", SaveMemberKind::BooleanArray, SaveData::kAchievementSlots},
-}};
+template <auto Field>
+struct Member {
+    static constexpr auto kField = Field;
+    std::string_view name;
+};
+
+// The list. A member's kind and array length follow from its type.
+inline constexpr std::tuple kList{
+    Member<&SaveData::highScore>{"highScore"},
+    Member<&SaveData::highestHangryWave>{"highestHangryWave"},
+    Member<&SaveData::clickMethod>{"clickMethod"},
+    Member<&SaveData::tutorialComplete_Campaign>{"tutorialComplete_Campaign"},
+    Member<&SaveData::tutorialComplete_Timer_Tap>{"tutorialComplete_Timer_Tap"},
+    Member<&SaveData::tutorialComplete_Timer_Throw>{"tutorialComplete_Timer_Throw"},
+    Member<&SaveData::showBiomeTransition>{"showBiomeTransition"},
+    Member<&SaveData::life_count_regular>{"life_count_regular"},
+    Member<&SaveData::lifeResetTimeStamp>{"lifeResetTimeStamp"},
+    Member<&SaveData::last_page>{"last_page"},
+    Member<&SaveData::current_level>{"current_level"},
+    Member<&SaveData::stars_per_level>{"stars_per_level"},
+    Member<&SaveData::points_per_level>{"points_per_level"},
+    Member<&SaveData::trophyWon>{"trophyWon"},
+    Member<&SaveData::starBank>{"starBank"},
+    Member<&SaveData::powerUp_Hangry>{"powerUp_Hangry"},
+    Member<&SaveData::powerUp_Freeze>{"powerUp_Freeze"},
+    Member<&SaveData::powerUp_Swollen>{"powerUp_Swollen"},
+    Member<&SaveData::stars_hangry_lifetime>{"stars_hangry_lifetime"},
+    Member<&SaveData::bugKills>{"bugKills"},
+    Member<&SaveData::bug_Tutorial>{"bug_Tutorial"},
+    Member<&SaveData::biome>{"biome"},
+    Member<&SaveData::achievementWon>{"achievementWon"},
+};
+
+// A member's wire kind and array length, by its type.
+constexpr SaveMemberKind KindOf(const float&) {
+    return SaveMemberKind::Single;
+}
+constexpr SaveMemberKind KindOf(const int32_t&) {
+    return SaveMemberKind::Int32;
+}
+constexpr SaveMemberKind KindOf(const bool&) {
+    return SaveMemberKind::Boolean;
+}
+constexpr SaveMemberKind KindOf(const DateTime&) {
+    return SaveMemberKind::DateTime;
+}
+template <std::size_t N>
+constexpr SaveMemberKind KindOf(const std::array<bool, N>&) {
+    return SaveMemberKind::BooleanArray;
+}
+template <std::size_t N>
+constexpr SaveMemberKind KindOf(const std::array<int32_t, N>&) {
+    return SaveMemberKind::Int32Array;
+}
+
+template <class T>
+constexpr std::size_t ArrayLength(const T&) {
+    return 0;
+}
+template <class T, std::size_t N>
+constexpr std::size_t ArrayLength(const std::array<T, N>&) {
+    return N;
+}
+
+template <auto Field>
+constexpr SaveMember Describe(const Member<Field>& m) {
+    const SaveData d{};
+    return {m.name, KindOf(d.*Field), ArrayLength(d.*Field)};
+}
+
+// A scalar member by reference, an array member as a span of its elements.
+template <class T>
+decltype(auto) View(T& field) {
+    if constexpr (requires { field.data(); })
+        return std::span(field.data(), field.size());
+    else
+        return (field);
+}
+
+template <std::size_t I, class Data, class F>
+decltype(auto) Visit(Data& d, int index, F&& f) {
+    using List = std::remove_cv_t<decltype(kList)>;
+    if constexpr (I + 1 < std::tuple_size_v<List>) {
+        if (index != static_cast<int>(I)) return Visit<I + 1>(d, index, std::forward<F>(f));
+    }
+    return f(View(d.*std::tuple_element_t<I, List>::kField));
+}
+
+}  // namespace save_members
+
+inline constexpr int kSaveMemberCount =
+    static_cast<int>(std::tuple_size_v<decltype(save_members::kList)>);
+static_assert(kSaveMemberCount == 23, "the record's class has 23 members");
+
+inline constexpr std::array<SaveMember, kSaveMemberCount> kSaveMembers = std::apply(
+    [](const auto&... m) { return std::array{save_members::Describe(m)...}; }, save_members::kList);
 
 inline constexpr bool IsArrayKind(SaveMemberKind kind) {
     return kind == SaveMemberKind::BooleanArray || kind == SaveMemberKind::Int32Array;
 }
 
 // Calls f with member `index` of `d`: a reference for a scalar (float, int32_t, bool, DateTime),
-// a std::span for an array. Works for const and non-const SaveData.
+// a std::span for an array. Works for const and non-const SaveData; an index past the end
+// reaches the last member.
 template <class Data, class F>
 decltype(auto) VisitSaveMember(Data& d, int index, F&& f) {
-    switch (index) {
-        case 0:
-            return f(d.highScore);
-        case 1:
-            return f(d.highestHangryWave);
-        case 2:
-            return f(d.clickMethod);
-        case 3:
-            return f(d.tutorialComplete_Campaign);
-        case 4:
-            return f(d.tutorialComplete_Timer_Tap);
-        case 5:
-            return f(d.tutorialComplete_Timer_Throw);
-        case 6:
-            return f(std::span(d.showBiomeTransition.data(), d.showBiomeTransition.size()));
-        case 7:
-            return f(d.life_count_regular);
-        case 8:
-            return f(d.lifeResetTimeStamp);
-        case 9:
-            return f(d.last_page);
-        case 10:
-            return f(d.current_level);
-        case 11:
-            return f(std::span(d.stars_per_level.data(), d.stars_per_level.size()));
-        case 12:
-            return f(std::span(d.points_per_level.data(), d.points_per_level.size()));
-        case 13:
-            return f(std::span(d.trophyWon.data(), d.trophyWon.size()));
-        case 14:
-            return f(d.starBank);
-        case 15:
-            return f(d.powerUp_Hangry);
-        case 16:
-            return f(d.powerUp_Freeze);
-        case 17:
-            return f(d.powerUp_Swollen);
-        case 18:
-            return f(d.stars_hangry_lifetime);
-        case 19:
-            return f(d.bugKills);
-        case 20:
-            return f(std::span(d.bug_Tutorial.data(), d.bug_Tutorial.size()));
-        case 21:
-            return f(d.biome);
-        default:
-            return f(std::span(d.achievementWon.data(), d.achievementWon.size()));
-    }
+    return save_members::Visit<0>(d, index, std::forward<F>(f));
 }
 
 }  // namespace snaptongue
