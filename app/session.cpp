@@ -22,9 +22,8 @@
 #include "engine/core/scene.h"
 #include "game/platform/save_codec.h"
 #include "game/platform/save_file_system.h"
-#include "game/play/game_manager.h"
+#include "game/process_state.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
 #include "game/progress/save_store.h"
 
 namespace snaptongue::app {
@@ -93,13 +92,6 @@ class ReplayFolder {
     bool failed_ = false;
 };
 
-// What outlives a scene in the game is per process: each session starts as a new process.
-void ForgetProcessState() {
-    AccessSaveData::ForgetSharedCopy();
-    LeaderBoardManager::ForgetSignIn();
-    GameManager::showAdPopUp = true;
-}
-
 // The engine's first scene is empty and never runs a frame: a save service placed there sets
 // the level that the real first scene reads when it starts.
 void SetCurrentLevel(engine::Engine& engine, int level) {
@@ -138,7 +130,8 @@ bool IsDecided(const PlaySummary& play) {
 
 SessionResult RunSession(const SessionPlan& plan) {
     SessionResult result;
-    ForgetProcessState();
+    // What outlives a scene in the game is per process: each session starts as a new process.
+    ResetProcessState();
     const auto start = std::chrono::steady_clock::now();
     std::optional<ReplayFolder> replayFolder;
     if (plan.replay) {

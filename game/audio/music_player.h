@@ -34,6 +34,9 @@ class MusicPlayer : public engine::Component {
     static void EnsureMusicPref(engine::Prefs& prefs);
 
   private:
+    friend void ResetProcessState();
+    static void ForgetLivePlayer() { thisMusicPlayer.reset(); }
+
     engine::Routine FadeIn();
     engine::Routine FadeOut();
 

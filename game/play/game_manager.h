@@ -38,10 +38,6 @@ class Tongue;
 
 class GameManager : public engine::Component {
   public:
-    // The power-up hint shows after the first failure of the process and every second one
-    // after it, whichever mode failed. Outlives the scenes.
-    static inline bool showAdPopUp = true;
-
     engine::Ref<AccessSaveData> accessSaveData;
     engine::Ref<Tongue> tongue;
     engine::Ref<BugStats> bugStats;
@@ -148,6 +144,11 @@ class GameManager : public engine::Component {
     engine::Vec2 EntryPointOf(EntryPoint entry);
 
     engine::Ref<MusicPlayer> musicPlayer;
+
+    friend void ResetProcessState();
+    // The power-up hint shows after the first failure of the process and every second one
+    // after it, whichever mode failed. Outlives the scenes.
+    static inline bool showAdPopUp = true;
 };
 
 }  // namespace snaptongue

@@ -110,10 +110,10 @@ class AccessSaveData : public engine::Component {
     int64_t Now() const;
     // The shared copy as it stands (tests and tools).
     static const SaveData& SharedCopy() { return shared_.localSaveData; }
-    // Forgets the shared copy, as a new process would start.
-    static void ForgetSharedCopy() { shared_ = SharedSaveState{}; }
 
   private:
+    friend void ResetProcessState();
+    static void ForgetSharedCopy() { shared_ = SharedSaveState{}; }
     static inline SharedSaveState shared_;
 
     template <typename Change>

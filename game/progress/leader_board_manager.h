@@ -43,10 +43,10 @@ class LeaderBoardManager : public engine::Component {
     static bool ReportSuccess() { return reportSuccess; }
     static bool IsSignedIn() { return isSignedIn; }
     static bool SignInAlreadyAttempted() { return signInAlreadyAttempted; }
-    // As a new process starts (tests).
-    static void ForgetSignIn() { reportSuccess = isSignedIn = signInAlreadyAttempted = false; }
 
   private:
+    friend void ResetProcessState();
+    static void ForgetSignIn() { reportSuccess = isSignedIn = signInAlreadyAttempted = false; }
     // What outlives a scene: the service's last answers, and whether sign-in was asked for.
     static inline bool reportSuccess = false;
     static inline bool isSignedIn = false;

@@ -7,10 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "game/play/game_manager.h"
-#include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
-
 namespace snaptongue::app {
 namespace {
 
@@ -18,21 +14,12 @@ namespace {
 class RunGameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Forget();
         dataDir = std::filesystem::temp_directory_path() /
                   ("snaptongue-app-test-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dataDir);
-        Forget();
-    }
-    static void Forget() {
-        AccessSaveData::ForgetSharedCopy();
-        LeaderBoardManager::ForgetSignIn();
-        GameManager::showAdPopUp = true;
-    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
     CommandLine Headless(int64_t frames) const {
         CommandLine c;
         c.scene = "Level_Campaign";
@@ -70,7 +57,6 @@ TEST_F(RunGameTest, TheSameSeedPlaysTheSameGame) {
     ASSERT_EQ(RunGame(Headless(240), out, err), kExitOk) << err.str();
     const std::string first = out.str();
     std::filesystem::remove_all(dataDir);
-    Forget();
     std::ostringstream again;
     ASSERT_EQ(RunGame(Headless(240), again, err), kExitOk) << err.str();
     EXPECT_EQ(again.str(), first);

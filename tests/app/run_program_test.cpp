@@ -14,8 +14,6 @@
 
 #include "app/run_game.h"
 #include "app/stop_signals.h"
-#include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
 
 namespace snaptongue::app {
 namespace {
@@ -28,8 +26,6 @@ class RunProgramTest : public ::testing::Test {
         std::string pattern = (fs::temp_directory_path() / "snaptongue-program-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         SetStopSignal(0);
-        AccessSaveData::ForgetSharedCopy();
-        LeaderBoardManager::ForgetSignIn();
     }
     void TearDown() override {
         SetStopSignal(0);

@@ -83,7 +83,6 @@ TEST(Autoplayer, TakesThePowerUpBugFirst) {
 TEST(Autoplayer, PressesTheButtonAPopupWaitsFor) {
     // A new player's level 1 opens with the bestiary card: touches count only once it is
     // closed, and the first throw comes after that.
-    AccessSaveData::ForgetSharedCopy();
     testsupport::HeadlessGame game(content::BuildSceneTable(), "Level_Campaign",
                                    testsupport::HeadlessOptions().Seed(2));
     auto* campaign = game.Find<GameManager_Campaign>();

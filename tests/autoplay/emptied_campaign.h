@@ -20,7 +20,6 @@
 #include "game/platform/save_file_system.h"
 #include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
 #include "game/progress/save_store.h"
 #include "tests/support/headless_game.h"
 
@@ -40,8 +39,6 @@ class SteadyBug : public snaptongue::Bug {
 class EmptiedCampaign {
   public:
     EmptiedCampaign() {
-        snaptongue::AccessSaveData::ForgetSharedCopy();
-        snaptongue::LeaderBoardManager::ForgetSignIn();
         auto options = testsupport::HeadlessOptions().Seed(5).PrepareDataDir([](const auto& dir) {
             snaptongue::SaveData record;
             record.current_level = 3;

@@ -9,9 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/run_game.h"
-#include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
 
 namespace snaptongue::app {
 namespace {
@@ -20,9 +18,6 @@ TEST(MenuWalk, FromAFreshStartItPlaysPastLevelTwo) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                        ("snaptongue-menu-walk-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
-    AccessSaveData::ForgetSharedCopy();
-    LeaderBoardManager::ForgetSignIn();
-    GameManager::showAdPopUp = true;
     CommandLine c;  // no scene: the splash first
     c.headless = true;
     c.autoplay = true;
@@ -40,7 +35,6 @@ TEST(MenuWalk, FromAFreshStartItPlaysPastLevelTwo) {
     EXPECT_GE(std::stoi(line.substr(at + 16)), 3) << line;
     EXPECT_TRUE(AccessSaveData::SharedCopy().tutorialComplete_Campaign);
     std::filesystem::remove_all(data);
-    AccessSaveData::ForgetSharedCopy();
 }
 
 }  // namespace

@@ -364,7 +364,6 @@ struct DeathsHeadTest : BossTest {
     // The scene's name decides: the timer-mode scene gets no moths.
     void StartNamed(const std::string& sceneName) {
         game.reset();
-        AccessSaveData::ForgetSharedCopy();
         engine::SceneTable table;
         table.Add(sceneName, [this](engine::Scene& scene) {
             playtest::BuildPlayScene<kindtest::Idle>(scene, {}, parts);

@@ -12,8 +12,6 @@
 #include "game/bugs/moths.h"
 #include "game/bugs/ordinary_bugs.h"
 #include "game/frog/tongue.h"
-#include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
 #include "tests/support/headless_game.h"
 
 namespace {
@@ -48,15 +46,8 @@ std::vector<ZooKind> EveryKind() {
 
 struct BugZooTest : ::testing::Test {
     void SetUp() override {
-        AccessSaveData::ForgetSharedCopy();
-        LeaderBoardManager::ForgetSignIn();
         game = std::make_unique<testsupport::HeadlessGame>(content::BuildSceneTable(), "Bug Zoo",
                                                            testsupport::HeadlessOptions().Seed(1));
-    }
-    void TearDown() override {
-        game.reset();
-        AccessSaveData::ForgetSharedCopy();
-        LeaderBoardManager::ForgetSignIn();
     }
     std::unique_ptr<testsupport::HeadlessGame> game;
 };

@@ -22,7 +22,6 @@ namespace {
 class Achievements : public ::testing::Test {
   protected:
     void SetUp() override {
-        AccessSaveData::ForgetSharedCopy();
         game = OneScene([&](engine::Scene& s) {
             save = &s.CreateEntity("Save").AddComponent<AccessSaveData>();
             updater =
@@ -30,10 +29,7 @@ class Achievements : public ::testing::Test {
         });
         game->StepFrames(1);
     }
-    void TearDown() override {
-        game.reset();
-        AccessSaveData::ForgetSharedCopy();
-    }
+    void TearDown() override { game.reset(); }
 
     // Level `level` won: its stars saved, then the check, as the campaign controller does.
     void WinLevel(int level, int stars) {

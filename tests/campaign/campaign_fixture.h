@@ -1,6 +1,5 @@
 #pragma once
-// Starts "Level_Campaign" headless at a chosen level, with the process-wide state of the save
-// service, the sign-in flags and the power-up hint as a fresh process has them.
+// Starts "Level_Campaign" headless at a chosen level, as a fresh process would.
 
 #include <gtest/gtest.h>
 
@@ -11,18 +10,13 @@
 #include "engine/core/scene.h"
 #include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
 #include "tests/support/headless_game.h"
 
 namespace snaptongue::testing {
 
 class CampaignScene : public ::testing::Test {
   protected:
-    void SetUp() override { ForgetProcessState(); }
-    void TearDown() override {
-        game.reset();
-        ForgetProcessState();
-    }
+    void TearDown() override { game.reset(); }
 
     // The level goes in through a save service of the engine's empty first scene, as the
     // program's --level does.
@@ -40,13 +34,6 @@ class CampaignScene : public ::testing::Test {
     }
 
     std::unique_ptr<testsupport::HeadlessGame> game;
-
-  private:
-    static void ForgetProcessState() {
-        AccessSaveData::ForgetSharedCopy();
-        LeaderBoardManager::ForgetSignIn();
-        GameManager::showAdPopUp = true;
-    }
 };
 
 }  // namespace snaptongue::testing

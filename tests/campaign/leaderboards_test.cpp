@@ -31,18 +31,14 @@ class SignedOutService final : public GameService {
 
 class Leaderboards : public ::testing::Test {
   protected:
-    void SetUp() override { LeaderBoardManager::ForgetSignIn(); }
-    void TearDown() override {
-        game.reset();
-        LeaderBoardManager::ForgetSignIn();
-    }
+    void TearDown() override { game.reset(); }
 
     LeaderBoardManager& Start(engine::Platform platform = engine::Platform::Android,
                               std::shared_ptr<GameService> service = nullptr) {
         testsupport::HeadlessOptions options;
         options.platform = platform;
         game = OneScene(
-            [&](engine::Scene& s) {
+            [this, service](engine::Scene& s) {
                 popup = &content::BuildNotificationPopup(s);
                 manager = &s.CreateEntity("Leaderboards").AddComponent<LeaderBoardManager>();
                 manager->notificationPopup = popup;
@@ -72,9 +68,10 @@ TEST_F(Leaderboards, TheFirstManagerSignsInOncePerProcess) {
     EXPECT_TRUE(game->Logged("SignIn attempted"));
     game->StepFrames(1);
     EXPECT_TRUE(LeaderBoardManager::IsSignedIn());
-    Start();  // the next scene's manager
+    game->engine().LoadScene("Test");  // the next scene's manager
+    game->StepFrames(2);
     EXPECT_EQ(Local().AuthenticationRequests(), 0);
-    EXPECT_FALSE(game->Logged("SignIn attempted"));
+    EXPECT_EQ(game->LogCount("SignIn attempted"), 1);
 }
 
 TEST_F(Leaderboards, StarsGoToThePlatformsBoardAndIntoTheLocalFile) {

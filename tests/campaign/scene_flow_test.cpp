@@ -25,11 +25,7 @@ namespace {
 // the music, the message popup and the gate; the game's scenes to go to.
 class SceneFlow : public ::testing::Test {
   protected:
-    void SetUp() override { AccessSaveData::ForgetSharedCopy(); }
-    void TearDown() override {
-        game.reset();
-        AccessSaveData::ForgetSharedCopy();
-    }
+    void TearDown() override { game.reset(); }
 
     void Start(bool tutorialDone = true) {
         game = OneScene(

@@ -25,9 +25,6 @@
 #include "game/platform/save_data.h"
 #include "game/platform/save_file_system.h"
 #include "game/play/bug_stats.h"
-#include "game/play/game_manager.h"
-#include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
 #include "game/progress/save_store.h"
 #include "tests/support/headless_game.h"
 
@@ -47,9 +44,6 @@ class ScriptedRun {
   public:
     ScriptedRun(const Script& script, std::optional<snaptongue::SaveData> record, uint64_t seed)
         : script_(script) {
-        snaptongue::AccessSaveData::ForgetSharedCopy();
-        snaptongue::LeaderBoardManager::ForgetSignIn();
-        snaptongue::GameManager::showAdPopUp = true;
         auto options = testsupport::HeadlessOptions().Seed(seed);
         if (record) {
             options.PrepareDataDir([record](const std::filesystem::path& dir) {

@@ -357,8 +357,9 @@ TEST_F(GameManagerTest, TheStarSoundComesAFifthOfASecondLater) {
 
 TEST_F(GameManagerTest, ThePowerUpHintFollowsEveryOtherFailureOfTheProcess) {
     // Each failure in its own scene: the hint flag outlives them.
+    Start();
     for (bool hintShown : {true, false, true, false}) {
-        TestGameManager& manager = Start();
+        TestGameManager& manager = ReloadScene<TestGameManager>();
         manager.Fail_Level();
         game->StepSeconds(0.95);
         EXPECT_FALSE(parts.notification->IsShown());

@@ -371,9 +371,6 @@ inline snaptongue::SaveData SeenAllRecord(int level) {
 class PlaySceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        snaptongue::AccessSaveData::ForgetSharedCopy();
-        snaptongue::LeaderBoardManager::ForgetSignIn();
-        snaptongue::GameManager::showAdPopUp = true;
         std::string pattern =
             (std::filesystem::temp_directory_path() / "snaptongue-play-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -389,18 +386,15 @@ class PlaySceneTest : public ::testing::Test {
     }
     void TearDown() override {
         game.reset();
-        snaptongue::AccessSaveData::ForgetSharedCopy();
-        snaptongue::LeaderBoardManager::ForgetSignIn();
         std::filesystem::remove_all(assets);
     }
 
     // Builds the scene over a save file holding `record`, as a new process would, and runs
-    // its first frame. The power-up hint flag is left as it is.
+    // its first frame.
     template <class Controller>
     Controller& StartScene(const snaptongue::SaveData& record, SceneSetup setup = {},
                            uint64_t seed = 1) {
         game.reset();
-        snaptongue::AccessSaveData::ForgetSharedCopy();
         Controller* controller = nullptr;
         engine::SceneTable table;
         table.Add(kSceneName, [this, setup, &controller](engine::Scene& scene) {
@@ -415,6 +409,15 @@ class PlaySceneTest : public ::testing::Test {
         game = std::make_unique<testsupport::HeadlessGame>(std::move(table), kSceneName, options);
         game->StepFrames(1);
         return *controller;
+    }
+
+    // Loads the scene again in the same game (what outlives a scene stays), and runs the new
+    // scene's first frame.
+    template <class Controller>
+    Controller& ReloadScene() {
+        game->engine().LoadScene(kSceneName);
+        game->StepFrames(2);
+        return *game->Find<Controller>();
     }
 
     // The sound clips played so far, in order.

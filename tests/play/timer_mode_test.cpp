@@ -26,7 +26,6 @@
 #include "game/play/play_summary.h"
 #include "game/play/timer.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
 #include "game/progress/save_store.h"
 #include "game/ui/background_controller.h"
 #include "game/ui/level_complete_canvas.h"
@@ -110,17 +109,12 @@ SaveData Record(int best, int biome = 1) {
 
 class TimerMode : public ::testing::Test {
   protected:
-    void SetUp() override { ForgetProcessState(); }
-    void TearDown() override {
-        game.reset();
-        ForgetProcessState();
-    }
+    void TearDown() override { game.reset(); }
 
     // "Level_Hangry" over a save file holding `record`, after its first two frames: the
     // opening bugs, made in the first, start in the second.
     GameManager_Hangry& Start(const SaveData& record, uint64_t seed = 5) {
         game.reset();
-        ForgetProcessState();
         auto options = testsupport::HeadlessOptions().Seed(seed).PrepareDataDir(
             [record](const std::filesystem::path& dir) {
                 PosixSaveFileSystem files;
@@ -189,13 +183,6 @@ class TimerMode : public ::testing::Test {
 
     std::unique_ptr<testsupport::HeadlessGame> game;
     GameManager_Hangry* controller = nullptr;
-
-  private:
-    static void ForgetProcessState() {
-        AccessSaveData::ForgetSharedCopy();
-        LeaderBoardManager::ForgetSignIn();
-        GameManager::showAdPopUp = true;
-    }
 };
 
 TEST_F(TimerMode, OpensWithFifteenSecondsTwoRegularBugsAndAGoldOne) {

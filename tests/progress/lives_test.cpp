@@ -122,7 +122,7 @@ TEST_F(SaveServiceTest, DaylightSavingChangeNeitherGivesNorTakesLives) {
     StartService().IncrementLifeCounts(-1);
 
     // A new process reads the stamp back from the file.
-    AccessSaveData::ForgetSharedCopy();
+    ResetProcessState();
     AccessSaveData& save = StartService();
     EXPECT_EQ(save.GetLifeResetTimeStamp().ToUtcTicks(), beforeChange + 30 * kMinute);
     SetNow(beforeChange + 29 * kMinute);
@@ -152,7 +152,7 @@ TEST_F(SaveServiceTest, AKind11StampIsTheInstantItMeans) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
         ScopedTimeZone zone(c.zone);
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         SaveData record;
         record.life_count_regular = 2;
         record.lifeResetTimeStamp = DateTime::FromRaw(DateTime::kLocalBit | DateTime::kUtcBit |

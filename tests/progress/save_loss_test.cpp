@@ -36,7 +36,7 @@ TEST_F(SaveServiceTest, AVanishingSaveKeepsEveryStar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         Empty(folder);
         AccessSaveData& save = StartService();
         save.SetStars(1, 3);
@@ -60,7 +60,7 @@ TEST_F(SaveServiceTest, AVanishingSaveKeepsEveryStar) {
         EXPECT_EQ(OnDisk(), AccessSaveData::SharedCopy());
         EXPECT_EQ(OnDisk().stars_per_level[1], 3);
 
-        AccessSaveData::ForgetSharedCopy();  // the next launch, which refreshes the backup
+        ResetProcessState();  // the next launch, which refreshes the backup
         EXPECT_EQ(StartService().GetStars(1), 3);
         EXPECT_EQ(FileBytes(folder / "gamesave.sav.bak"), FileBytes(SavePath()));
     }
@@ -88,12 +88,12 @@ TEST_F(SaveServiceTest, ABackupWithMoreProgressIsKeptBeforeANewOneIsMade) {
         SCOPED_TRACE(c.name);
         Empty(folder);
         PutOnDisk(rich);
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         StartService();
         SaveData less = rich;
         c.lose(less);
         PutOnDisk(less);
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         StartService();
         EXPECT_EQ(FileBytes(folder / "gamesave.sav.bak-1"), EncodeSaveData(rich));
         EXPECT_EQ(FileBytes(folder / "gamesave.sav.bak"), EncodeSaveData(less));
@@ -102,7 +102,7 @@ TEST_F(SaveServiceTest, ABackupWithMoreProgressIsKeptBeforeANewOneIsMade) {
         EXPECT_NE(PopupText().find(c.lost), std::string::npos) << PopupText();
         EXPECT_NE(PopupText().find("gamesave.sav.bak-1"), std::string::npos) << PopupText();
         Popup().RemovePopup();
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         StartService();
         EXPECT_FALSE(Popup().IsShown()) << "told once";
         EXPECT_FALSE(fs::exists(folder / "gamesave.sav.bak-2"));
@@ -117,7 +117,7 @@ TEST_F(SaveServiceTest, AMissingSaveIsRestoredFromTheBackupAtTheNextStart) {
     PutOnDisk(Progressed(27));
     StartService();
     fs::remove(SavePath());
-    AccessSaveData::ForgetSharedCopy();
+    ResetProcessState();
     AccessSaveData& save = StartService();
     EXPECT_EQ(save.GetCurrentLevel(), 27);
     EXPECT_EQ(OnDisk(), Progressed(27));
@@ -165,7 +165,7 @@ TEST_F(SaveServiceTest, AFileWithOtherArrayLengthsIsSalvaged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         Empty(folder);
         WriteFile(SavePath(), c.bytes);
         AccessSaveData& save = StartService();
@@ -187,7 +187,7 @@ TEST_F(SaveServiceTest, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
     damaged.resize(5000);
     for (const bool renameRefused : {true, false}) {
         SCOPED_TRACE(renameRefused ? "rename refused" : "999 kept aside already");
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         Empty(folder);
         WriteFile(SavePath(), damaged);
         files.failRenames = renameRefused;

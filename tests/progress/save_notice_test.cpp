@@ -52,7 +52,7 @@ TEST_F(SaveNoticeTest, EachCauseIsToldOnceAndSoIsItsEnd) {
     const std::string name = "gamesave.sav";
     for (const Cause& c : causes) {
         SCOPED_TRACE(c.name);
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         fs::remove_all(folder);
         fs::create_directories(folder);
         StartService().AddStarBank(1);
@@ -139,11 +139,11 @@ TEST_F(SaveNoticeTest, ASaveThatIsALinkStaysALink) {
     StartService().AddStarBank(7);
     EXPECT_TRUE(fs::is_symlink(SavePath()));
     EXPECT_EQ(OnDisk().starBank, 7);
-    AccessSaveData::ForgetSharedCopy();
+    ResetProcessState();
     StartService();  // the backup now holds the 7
 
     WriteFile(elsewhere / "real.sav", {1, 2, 3});
-    AccessSaveData::ForgetSharedCopy();
+    ResetProcessState();
     StartService();
     EXPECT_TRUE(fs::is_symlink(SavePath()));
     EXPECT_EQ(FileBytes(elsewhere / "real.sav.damaged-1"), (std::vector<uint8_t>{1, 2, 3}));
@@ -165,7 +165,7 @@ TEST_F(SaveNoticeTest, APipeOrADeviceIsNeverReplaced) {
     };
     for (const Target& t : targets) {
         SCOPED_TRACE(t.name);
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         fs::remove_all(folder);
         fs::create_directories(folder);
         const fs::path node = t.viaLink ? folder / "node" : SavePath();

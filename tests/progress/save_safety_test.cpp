@@ -22,7 +22,7 @@ TEST_F(SaveServiceTest, DamagedFilesAreKeptAsideAndANewRecordStarts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         WriteFile(SavePath(), c.bytes);
@@ -48,7 +48,7 @@ TEST_F(SaveServiceTest, ADamagedFileIsRecoveredFromTheBackup) {
     ASSERT_TRUE(std::filesystem::exists(folder / "gamesave.sav.bak"));
 
     WriteFile(SavePath(), {1, 2, 3, 4});
-    AccessSaveData::ForgetSharedCopy();  // the next launch
+    ResetProcessState();  // the next launch
     AccessSaveData& save = StartService();
 
     EXPECT_EQ(save.GetCurrentLevel(), 27);
@@ -105,7 +105,7 @@ TEST_F(SaveServiceTest, APowerCutAtAnyPointLeavesTheOldOrTheNewRecord) {
     bool sawOld = false, sawNew = false;
     for (int cut = 0;; ++cut) {
         SCOPED_TRACE(cut);
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         PutOnDisk(oldRecord);
         AccessSaveData& save = StartService();
         files.operations = 0;
@@ -120,7 +120,7 @@ TEST_F(SaveServiceTest, APowerCutAtAnyPointLeavesTheOldOrTheNewRecord) {
         files.failAt = -1;
         if (!cutHappened) break;  // every operation of the save has been cut once
 
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         AccessSaveData& restarted = StartService();
         const SaveData now = AccessSaveData::SharedCopy();
         EXPECT_TRUE(now == oldRecord || now == newRecord);

@@ -17,6 +17,7 @@
 #include "engine/uikit/canvas.h"
 #include "engine/uikit/ui_text.h"
 #include "game/platform/save_codec.h"
+#include "game/process_state.h"
 #include "game/progress/access_save_data.h"
 #include "game/scenes/level_manager.h"
 #include "game/ui/notification_popup.h"
@@ -44,7 +45,7 @@ class SaveServiceTest : public ::testing::Test {
     static constexpr int64_t kNoon = 639'335'376'000'000'000;
 
     void SetUp() override {
-        AccessSaveData::ForgetSharedCopy();
+        ResetProcessState();
         folder = std::filesystem::temp_directory_path() /
                  ("snaptongue-save-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -54,7 +55,6 @@ class SaveServiceTest : public ::testing::Test {
     }
     void TearDown() override {
         engine_.reset();
-        AccessSaveData::ForgetSharedCopy();
         std::filesystem::remove_all(folder);
     }
 

@@ -16,7 +16,6 @@
 #include "engine/uikit/ui_text.h"
 #include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
 #include "game/ui/notification_popup.h"
 #include "tests/support/headless_game.h"
 
@@ -26,11 +25,7 @@ using Progress = std::function<void(AccessSaveData&)>;
 
 class MenuGame : public ::testing::Test {
   protected:
-    void SetUp() override { ForgetProcessState(); }
-    void TearDown() override {
-        game.reset();
-        ForgetProcessState();
-    }
+    void TearDown() override { game.reset(); }
 
     // The progress is set through a save service of the engine's empty first scene, then the
     // screen opens.
@@ -60,13 +55,6 @@ class MenuGame : public ::testing::Test {
     }
 
     std::unique_ptr<testsupport::HeadlessGame> game;
-
-  private:
-    static void ForgetProcessState() {
-        AccessSaveData::ForgetSharedCopy();
-        LeaderBoardManager::ForgetSignIn();
-        GameManager::showAdPopUp = true;
-    }
 };
 
 // Every level from 1 to `last` won with `stars` (the tutorial too).

@@ -8,6 +8,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/uikit/rect_transform.h"
+#include "game/process_state.h"
 
 namespace testsupport {
 
@@ -27,6 +28,7 @@ std::filesystem::path MakeDataDir() {
 HeadlessGame::HeadlessGame(engine::SceneTable scenes, const std::string& firstScene,
                            HeadlessOptions options)
     : clock_(options.now.value_or(kDefaultNow)), dataDir_(MakeDataDir()) {
+    snaptongue::ResetProcessState();
     if (options.prepareDataDir) options.prepareDataDir(dataDir_);
     engine::EngineConfig config;
     config.backend = engine::BackendKind::Headless;

@@ -1,6 +1,7 @@
 #pragma once
 // The headless harness for game and engine tests: runs real scenes on the headless backend
-// with a seed, a temporary data folder, a manual wall clock and a scripted pointer.
+// with a seed, a temporary data folder, a manual wall clock and a scripted pointer. Each game
+// starts as a new process: what the game keeps outside its scenes is reset first.
 //
 //   testsupport::HeadlessGame game(MakeSceneTable(), "Level_Campaign",
 //                                  testsupport::HeadlessOptions().Seed(7));

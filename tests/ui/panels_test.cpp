@@ -156,11 +156,7 @@ TEST(LevelCompleteCanvas, WaitsAboveTheScreenAndDropsInWithItsText) {
 
 class StarScoreTest : public ::testing::Test {
   protected:
-    void SetUp() override { AccessSaveData::ForgetSharedCopy(); }
-    void TearDown() override {
-        game.reset();
-        AccessSaveData::ForgetSharedCopy();
-    }
+    void TearDown() override { game.reset(); }
 
     // The level's saved stars are set before the displayer's first frame.
     void Start(int savedStars) {

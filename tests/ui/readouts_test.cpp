@@ -24,11 +24,7 @@ namespace {
 
 class TimerReadoutTest : public ::testing::Test {
   protected:
-    void SetUp() override { AccessSaveData::ForgetSharedCopy(); }
-    void TearDown() override {
-        game.reset();
-        AccessSaveData::ForgetSharedCopy();
-    }
+    void TearDown() override { game.reset(); }
 
     void Start(int savedBest, int savedStarsOfCurrentLevel) {
         game = OneScene([&](engine::Scene& s) {
