@@ -17,9 +17,13 @@
 namespace snaptongue::content {
 
 void BuildLevelCampaign(engine::Scene& scene) {
+    BuildLevelCampaignWith(scene, FieldSetup{});
+}
+
+PlayField BuildLevelCampaignWith(engine::Scene& scene, const FieldSetup& setup) {
     // Throws left in the left corner, bugs alive in the right one.
-    const PlayField field =
-        BuildPlayField(scene, {CornerTag::Icon("icon_tongue"), CornerTag::Icon("icon_bug"), true});
+    const PlayField field = BuildPlayField(
+        scene, {CornerTag::Icon("icon_tongue"), CornerTag::Icon("icon_bug"), true}, setup);
     const LevelCompletePanel complete =
         BuildLevelCompletePanel(scene, field.save, field.gate, field.levels);
 
@@ -27,7 +31,8 @@ void BuildLevelCampaign(engine::Scene& scene) {
     AuthorGameManager(game, scene, field);
     game.levelCompleteCanvas = &complete.panel;
     game.starScoreDisplayer = &complete.stars;
-    game.beastiaryPopupSlider = field.bestiary->canvasSlider;
+    if (field.bestiary) game.beastiaryPopupSlider = field.bestiary->canvasSlider;
+    return field;
 }
 
 }  // namespace snaptongue::content

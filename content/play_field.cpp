@@ -52,13 +52,6 @@ namespace {
 constexpr engine::Vec2 kFieldCentre{9, 5};
 constexpr engine::Vec2 kFrogAt{9, 1.0f};
 constexpr engine::Vec2 kFrogSize{2.6f, 2.0f};
-constexpr engine::Vec2 kMouth{9, 0.8f};
-constexpr float kTongueLength = 6;  // reach of a throw: 1.4 times this
-constexpr float kTongueWidth = 0.4f;
-// The aiming box: press inside it, above the frog.
-constexpr engine::Vec2 kAimBoxLowLeft{1.0f, 1.6f};
-constexpr float kAimBoxRight = 17.0f;
-constexpr float kAimBoxTop = 5.2f;
 
 constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
 
@@ -90,28 +83,34 @@ engine::RectTransform& Marker(engine::Scene& scene, const std::string& name,
     return rect;
 }
 
-Tongue& BuildFrog(engine::Scene& scene, const PlayField& s, PowerUpController& powerUps) {
+Tongue& BuildFrog(engine::Scene& scene, const PlayField& s, PowerUpController& powerUps,
+                  const FieldSetup& setup) {
     authoring::WorldPicture(scene, "Frog", "frog", kFrogAt, kFrogSize, kLayerFrog);
-    const engine::Vec2 boxSize{kAimBoxRight - kAimBoxLowLeft.x, kAimBoxTop - kAimBoxLowLeft.y};
-    authoring::WorldPicture(scene, "AimBox", "aim_box", kAimBoxLowLeft, boxSize, kLayerClouds,
-                            {0, 0});
+    const engine::Vec2 boxLowLeft = setup.aimBoxLowLeft;
+    const engine::Vec2 boxSize{setup.aimBoxRight - boxLowLeft.x, setup.aimBoxTop - boxLowLeft.y};
+    authoring::WorldPicture(scene, "AimBox", "aim_box", boxLowLeft, boxSize, kLayerClouds, {0, 0});
 
-    engine::Entity& e = authoring::WorldPicture(
-        scene, "Tongue", "tongue", kMouth, {kTongueWidth, kTongueLength}, kLayerTongue, {0.5f, 0});
+    const float length = setup.tongueLength;
+    engine::Entity& e =
+        authoring::WorldPicture(scene, "Tongue", "tongue", setup.tongueBase,
+                                {setup.tongueWidth, length}, kLayerTongue, {0.5f, 0});
     e.AddComponent<engine::RigidBody>(engine::BodyType::Kinematic);
-    const float half = kTongueWidth / 2;
-    e.AddComponent<engine::PolygonCollider>(std::vector<engine::Vec2>{
-        {-half, 0}, {half, 0}, {half, kTongueLength}, {-half, kTongueLength}});
+    const float half = setup.tongueWidth / 2;
+    e.AddComponent<engine::PolygonCollider>(
+        std::vector<engine::Vec2>{{-half, 0}, {half, 0}, {half, length}, {-half, length}});
     auto& tongue = e.AddComponent<Tongue>();
     tongue.accessSaveData = s.save;
     tongue.powerUpController = &powerUps;
     tongue.cam = s.view;
     tongue.audioSoundFX = s.sounds;
+    tongue.shootDurationStart = setup.shootDuration;
+    tongue.waitTime = setup.waitTime;
+    tongue.recoilDurationStart = setup.recoilDuration;
     tongue.tonguePullHeightLimit =
-        &Marker(scene, "TonguePullHeightLimit", {kFieldCentre.x, kAimBoxTop});
-    tongue.tonguePullLeftLimit = &Marker(scene, "TonguePullLeftLimit", kAimBoxLowLeft);
+        &Marker(scene, "TonguePullHeightLimit", {kFieldCentre.x, setup.aimBoxTop});
+    tongue.tonguePullLeftLimit = &Marker(scene, "TonguePullLeftLimit", boxLowLeft);
     tongue.tonguePullRightLimit =
-        &Marker(scene, "TonguePullRightLimit", {kAimBoxRight, kAimBoxLowLeft.y});
+        &Marker(scene, "TonguePullRightLimit", {setup.aimBoxRight, boxLowLeft.y});
     return tongue;
 }
 
@@ -143,7 +142,8 @@ engine::UIText& CornerReadout(engine::Scene& scene, const std::string& name, eng
                               {72, kInk});
 }
 
-Hud BuildHud(engine::Scene& scene, engine::Camera& view, const HudLayout& layout) {
+Hud BuildHud(engine::Scene& scene, engine::Camera& view, const HudLayout& layout,
+             const FieldSetup& setup) {
     Hud hud;
     engine::Entity& canvas = authoring::MakeCanvas(scene, "HUD", kCanvasHud);
     hud.left = &CornerReadout(scene, "LeftCornerText", canvas, {0, 1}, 1, layout.left);
@@ -158,14 +158,14 @@ Hud BuildHud(engine::Scene& scene, engine::Camera& view, const HudLayout& layout
                                         {{0.5f, 0.5f}, {0, -18}, {240, 80}}, "", {64, kInk});
     }
 
-    const engine::Vec2 boxCentre{kFieldCentre.x, (kAimBoxLowLeft.y + kAimBoxTop) / 2};
+    const engine::Vec2 boxCentre{kFieldCentre.x, (setup.aimBoxLowLeft.y + setup.aimBoxTop) / 2};
     hud.crosshairs = &PinnedPicture(scene, "Crosshairs", canvas, {{0, 0}, {}, {110, 110}},
                                     "crosshairs", boxCentre, view);
     hud.crosshairs->color.a = 0.6f;
     hud.bubble = &PinnedPicture(scene, "AngleArrowBottomBubble", canvas, {{0, 0}, {}, {120, 120}},
-                                "arrow_bubble", kMouth, view);
+                                "arrow_bubble", setup.tongueBase, view);
     hud.arrow = &PinnedPicture(scene, "AngleArrow", canvas, {{0, 0}, {}, {80, 300}, {0.5f, 0}},
-                               "angle_arrow", kMouth, view);
+                               "angle_arrow", setup.tongueBase, view);
 
     auto& powerUps = scene.CreateEntity("PowerUpController").AddComponent<PowerUpController>();
     const char* images[] = {"mode_hangry", "mode_swollen", "mode_freeze"};
@@ -186,23 +186,23 @@ void BuildKillEffects(engine::Scene& scene) {
 
 }  // namespace
 
-PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout) {
+PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout, const FieldSetup& setup) {
     PlayField f;
     BuildServices(scene, f);
     f.scenery = &BuildScenery(scene);
     f.darkness = &BuildDarkness(scene);
-    f.hud = BuildHud(scene, *f.view, layout);
-    f.tongue = &BuildFrog(scene, f, *f.hud.powerUps);
+    f.hud = BuildHud(scene, *f.view, layout, setup);
+    f.tongue = &BuildFrog(scene, f, *f.hud.powerUps, setup);
     f.aimer = &BuildAimingAid(scene, *f.hud.crosshairs, *f.tongue);
     BuildZoomIn(scene, *f.hud.crosshairs);
-    BuildKillEffects(scene);
+    if (setup.killEffects) BuildKillEffects(scene);
 
     const Gate gate = BuildGate(scene, *f.save, *f.levels);
     f.popup = gate.popup;
     f.gate = gate.controller;
     f.leaderboards->notificationPopup = f.popup;
     f.leaderboards->levelManager = f.levels;
-    f.bestiary = &BuildBestiary(scene);
+    if (setup.bestiary) f.bestiary = &BuildBestiary(scene);
     f.achievements = &BuildAchievementPanel(scene, f.save, f.levels, f.sounds);
     f.bossBanner = &BuildBossBanner(scene, f.camera, f.sounds);
     BuildQuitDialog(scene, f.levels);

@@ -1,10 +1,14 @@
 #pragma once
 // What every level scene holds around its play controller: the services, the scenery with its
 // night overlay, the HUD, the frog and its tongue, the kill effects and the overlays; and the
-// references and bug templates a play controller takes from them.
+// references and bug templates a play controller takes from them. The level scenes and the
+// gameplay tests build it here alike; a test tunes it through FieldSetup rather than building
+// a field of its own.
 
 #include <string>
 #include <utility>
+
+#include "engine/core/math.h"
 
 namespace engine {
 class Camera;
@@ -51,6 +55,26 @@ struct HudLayout {
     bool levelNumber = true;
 };
 
+// The field's tuning. The level scenes take the defaults; a test may make it smaller (a tongue
+// too short to reach any bug, a narrow aiming box, quicker timings) or leave out the parts it
+// does without.
+struct FieldSetup {
+    // The tongue: its base (the frog's mouth), its length at length factor 1 and its width, in
+    // world units; its stretch, hold and recoil at speed factor 1, in seconds.
+    engine::Vec2 tongueBase{9, 0.8f};
+    float tongueLength = 6;  // a throw reaches 1.4 times this
+    float tongueWidth = 0.4f;
+    float shootDuration = 0.25f;
+    float waitTime = 0.1f;
+    float recoilDuration = 0.25f;
+    // The aiming box, press inside it: its low-left corner, its right edge and its top edge.
+    engine::Vec2 aimBoxLowLeft{1.0f, 1.6f};
+    float aimBoxRight = 17.0f;
+    float aimBoxTop = 5.2f;
+    bool bestiary = true;     // the first-meeting cards
+    bool killEffects = true;  // the smoke, wings and legs a kill leaves
+};
+
 struct Hud {
     engine::UIText* left = nullptr;
     engine::UIText* right = nullptr;
@@ -76,12 +100,13 @@ struct PlayField {
     AimerAnimation* aimer = nullptr;  // the tutorial switches it to always animate
     NotificationPopup* popup = nullptr;
     LevelLifeController* gate = nullptr;
-    Popup_Beastiary* bestiary = nullptr;
+    Popup_Beastiary* bestiary = nullptr;  // null without the first-meeting cards
     AchievementUpdater* achievements = nullptr;
     Popup_BossFight* bossBanner = nullptr;
 };
 
-PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout);
+PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout,
+                         const FieldSetup& setup = {});
 
 // The field's services, read-outs, aim arrow and boss banner, and one template of every bug
 // kind. The level-complete panel is the controller's own.

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "content/play_field.h"
 #include "engine/core/scene_table.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ void BuildStart(engine::Scene& scene);
 void BuildTrophy(engine::Scene& scene);
 void BuildLevelSelectPage(engine::Scene& scene, int biome);
 void BuildLevelCampaign(engine::Scene& scene);
+// The same scene on a tuned field (tests); the field it holds.
+PlayField BuildLevelCampaignWith(engine::Scene& scene, const FieldSetup& setup);
 void BuildCampaignTutorial(engine::Scene& scene);
 void BuildLevelHangry(engine::Scene& scene);
 void BuildHangryThrowTutorial(engine::Scene& scene);

@@ -111,12 +111,15 @@ std::vector<FamilyCase> FamilyTable() {
 }
 
 struct BossTest : kindtest::KindTest {
+    // The field holds the rhino's beetle clock; without it, dung beetles only roam.
     void StartWith(bool beetleClock) {
         Start();
-        if (beetleClock) AddBeetleClock();
+        if (beetleClock) return;
+        game->scene().Destroy(*game->FindEntity(Bug_BOSS_Rhino::kBeetleTimerName));
+        game->StepFrames(1);
     }
-    Timer& AddBeetleClock() {
-        return game->scene().CreateEntity(Bug_BOSS_Rhino::kBeetleTimerName).AddComponent<Timer>();
+    Timer& BeetleClock() {
+        return *game->FindEntity(Bug_BOSS_Rhino::kBeetleTimerName)->GetComponent<Timer>();
     }
     // The dragonfly can be hurt only between its fire phases.
     void WaitTillHurtable(const engine::Entity& bug) {
@@ -291,8 +294,7 @@ TEST_F(BossTest, TheCicadaBlinksThroughTheLastMomentsOfItsWindow) {
 
 TEST_F(BossTest, TheDragonflyBurnsWhoTouchesItInFlameAndIsHurtOnlyBetweenFlames) {
     Start();
-    auto* view = game->Find<engine::Camera>();
-    auto& shaker = view->entity().AddComponent<CameraController>();
+    auto& shaker = *game->Find<CameraController>();
     auto& dragonfly = SpawnKind<Bug_BOSS_Dragonfly>(Dragonfly(), {9, 7.5f});
     EXPECT_TRUE(dragonfly.IsBreathingFire());
     game->StepSeconds(0.2);
@@ -363,21 +365,7 @@ TEST_F(BossTest, TheFireDronesAreLetInUnderTheDragonfly) {
 struct DeathsHeadTest : BossTest {
     // The scene's name decides: the timer-mode scene gets no moths.
     void StartNamed(const std::string& sceneName) {
-        game.reset();
-        engine::SceneTable table;
-        table.Add(sceneName, [this](engine::Scene& scene) {
-            playtest::BuildPlayScene<kindtest::Idle>(scene, {}, parts);
-            scene.CreateEntity("LevelManager").AddComponent<LevelManager>();
-        });
-        const SaveData record = playtest::SeenAllRecord(1);
-        auto options = testsupport::HeadlessOptions().Assets({assets}).PrepareDataDir(
-            [record](const std::filesystem::path& dir) {
-                PosixSaveFileSystem files;
-                std::string error;
-                SaveStore(dir.string(), files).Write(record, error);
-            });
-        game = std::make_unique<testsupport::HeadlessGame>(std::move(table), sceneName, options);
-        game->StepFrames(1);
+        StartScene<kindtest::Idle>(playtest::SeenAllRecord(1), {}, 1, sceneName);
     }
 };
 
@@ -483,7 +471,7 @@ TEST_F(BossTest, BeeDronesSwarmJustBelowTheQueenAndRoamOnceSheIsGone) {
 
 TEST_F(BossTest, TheRhinoKeepsTheBeetleClockInThreeSecondCyclesAndReleasesABeetlePerHit) {
     Start();
-    Timer& clock = AddBeetleClock();
+    Timer& clock = BeetleClock();
     engine::Entity& rhino = Spawn(Rhino(), {9, 7.5f});
     EXPECT_EQ(BugsNamed("Beetle"), 2);
     float lowest = 10, highest = -10;
@@ -508,7 +496,7 @@ TEST_F(BossTest, TheRhinoKeepsTheBeetleClockInThreeSecondCyclesAndReleasesABeetl
 
 TEST_F(BossTest, DungBeetlesRoamThenHomeInOnTheRhinoInTheLastSecondOfEachCycle) {
     Start();
-    Timer& clock = AddBeetleClock();
+    Timer& clock = BeetleClock();
     engine::Entity& rhino = Spawn(Rhino(), {15, 7.5f});
     engine::Entity& beetle = Spawn(Beetle(), {3, 4});
     game->StepSeconds(0.6);
@@ -557,11 +545,11 @@ TEST_F(BossTest, ShellsDriftAndSinkAndCrumbleAfterTenSecondsOnlyInsideTheField) 
     game->StepSeconds(0.2);
     EXPECT_EQ(BugsNamed("Shell"), 1);  // the one left of the field stays
     EXPECT_FALSE(outside.IsDestroyed());
-    EXPECT_EQ(BugsNamed("SmokeEffect Copy"), 1);
+    EXPECT_EQ(BugsNamed("SmokePuff"), 1);
     body->SetPosition({5, 4});
     game->StepFrames(2);
     EXPECT_EQ(BugsNamed("Shell"), 0);
-    EXPECT_EQ(BugsNamed("SmokeEffect Copy"), 2);
+    EXPECT_EQ(BugsNamed("SmokePuff"), 2);
     EXPECT_EQ(parts.stats->GetBugsKilled(), 0);
     EXPECT_EQ(BugSoundsPlayed(), 0);
 }

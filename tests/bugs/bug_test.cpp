@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,7 +77,6 @@ struct BugTest : playtest::PlaySceneTest {
     void Touch(snaptongue::Bug& bug) {
         bug.OnTriggerEnter(*parts.tongue->GetComponent<engine::PolygonCollider>());
     }
-    int Copies(const std::string& effect) { return BugsNamed(effect + " Copy"); }
 };
 
 TEST_F(BugTest, ANewDirectionPointsBackIntoTheRoamingBox) {
@@ -212,21 +213,25 @@ TEST_F(BugTest, ACountedKillIsCountedBeforeTheReplacementAndTheKillAbility) {
 TEST_F(BugTest, EveryKillLeavesSmokeAndOneInTenALegOrAWing) {
     Start();
     constexpr int kKills = 1000;
+    // The effects remove themselves within a second: count them as they come.
+    std::set<uint64_t> seen;
+    std::map<std::string, int> made;
     for (int i = 0; i < kKills; ++i) {
         engine::Entity* e = game->scene().Instantiate(playtest::BugPrefab<ProbeBug>("Probe"),
                                                       engine::Vec3(Vec2(9, 5), 0));
         game->StepFrames(1);
         Touch(*e->GetComponent<ProbeBug>());
+        for (const auto& entity : game->scene().Entities())
+            if (seen.insert(entity->Serial()).second) ++made[entity->name];
     }
-    game->StepFrames(1);
-    EXPECT_EQ(Copies("SmokeEffect"), kKills);
-    EXPECT_NEAR(Copies("LegEffect"), kKills / 10, 30);
-    EXPECT_NEAR(Copies("WingEffect"), kKills / 10, 30);
+    EXPECT_EQ(made["SmokePuff"], kKills);
+    EXPECT_NEAR(made["effect_leg"], kKills / 10, 30);
+    EXPECT_NEAR(made["effect_wing"], kKills / 10, 30);
 }
 
 TEST_F(BugTest, AKillWithoutEffectsInTheSceneStillCounts) {
     playtest::SceneSetup setup;
-    setup.withKillEffects = false;
+    setup.killEffects = false;
     Start(setup);
     ProbeBug& bug = Probe({5, 5});
     Touch(bug);

@@ -11,7 +11,9 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/audio/audio_sound_fx.h"
 #include "game/bugs/bug.h"
+#include "game/bugs/ordinary_bugs.h"
 #include "tests/play/play_test_scene.h"
 
 namespace kindtest {
@@ -34,6 +36,27 @@ engine::Prefab Template(std::string name, std::function<void(Kind&)> tune = {},
         if (tune) tune(bug);
     };
     return prefab;
+}
+
+// The lighting bug with a dark overlay and light rays of its own.
+inline engine::Prefab LightingTemplate() {
+    return {"Lighting Bug", [](engine::Entity& e) {
+                e.AddComponent<engine::SpriteRenderer>(engine::Sprite::Solid({0.6f, 0.6f}));
+                e.AddComponent<engine::RigidBody>(engine::BodyType::Dynamic);
+                e.AddComponent<engine::CircleCollider>(0.3f).SetFilter(
+                    engine::CollisionFilter::InGroup(-1));
+                auto& bug = e.AddComponent<snaptongue::Bug_Lighting>();
+                bug.wingSprites = {engine::Sprite::Solid({0.6f, 0.6f}),
+                                   engine::Sprite::Solid({0.5f, 0.6f})};
+                bug.wingSprites_Secondary = {engine::Sprite::Solid({0.7f, 0.7f}),
+                                             engine::Sprite::Solid({0.6f, 0.7f})};
+                auto& dark = e.scene().CreateEntity("Darkness");
+                bug.lightRaysDarkBackground =
+                    &dark.AddComponent<engine::SpriteRenderer>(engine::Sprite::Solid({18, 10}));
+                auto& rays = e.scene().CreateEntity("Light Rays");
+                bug.lightRaysLit =
+                    &rays.AddComponent<engine::SpriteRenderer>(engine::Sprite::Solid({3, 3}));
+            }};
 }
 
 struct KindTest : playtest::PlaySceneTest {
@@ -68,12 +91,12 @@ struct KindTest : playtest::PlaySceneTest {
     }
     // 0.6, 0.7 or 0.8: the set in use (see above).
     static float SetShown(const engine::Entity& bug) { return Picture(bug).y; }
-    // Sound clips are named by their key.
-    int Played(const std::string& key) const { return game->SoundCount(key); }
+    // The bug sounds are the clips "bug_<key>".
+    int Played(const std::string& key) const { return game->SoundCount("bug_" + key); }
     int BugSoundsPlayed() const {
         int count = 0;
         for (int i = 0; i < snaptongue::AudioSoundFX::kBugSoundCount; ++i)
-            count += game->SoundCount(std::string(snaptongue::AudioSoundFX::BugSoundKey(i)));
+            count += Played(std::string(snaptongue::AudioSoundFX::BugSoundKey(i)));
         return count;
     }
 };

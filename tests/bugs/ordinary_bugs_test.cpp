@@ -41,7 +41,7 @@ std::vector<KindCase> FamilyTable() {
         {"deerfly", Template<Bug_Deerfly>("Deerfly"), 1, nullptr, "deerfly", 0, 0.05f, true},
         {"ladybug", Template<Bug_Ladybug>("Ladybug"), 2, "ladybug", "ladybug", 1, 0.05f, true},
         {"stinkbug", Template<Bug_Stinkbug>("Stinkbug"), 3, "stinkbug", nullptr, 0, 0.05f, false},
-        {"lighting", playtest::LightingPrefab(), 0, nullptr, nullptr, 0, 0.05f, true},
+        {"lighting", kindtest::LightingTemplate(), 0, nullptr, nullptr, 0, 0.05f, true},
         {"hangry", Template<Bug_Hangry>("Hangry"), 1, nullptr, "hangryfly", 1.5f, 0.05f, true},
         {"bee", Template<Bug_Bee>("Bee"), 10, "bumblebee", nullptr, 0.75f, 0.05f, true},
         {"freeze", Template<Bug_Freeze>("Freeze"), 2, "freezefly", "freezefly", 2, 0.05f, true},
@@ -244,9 +244,8 @@ TEST_F(StinkbugTest, ItPatrolsBetweenTheEdgesAtItsSpawnHeight) {
 TEST_F(StinkbugTest, ItsHitShakeReplacesABannerShakeThatIsRunning) {
     Start();
     auto* camera = game->Find<engine::Camera>();
-    auto& shaker = camera->entity().AddComponent<CameraController>();
+    auto& shaker = *game->Find<CameraController>();  // the banner's too
     Bug_Stinkbug& bug = Stinkbug({3, 5});
-    parts.bossBanner->cameraController = &shaker;
     parts.bossBanner->SetMessage("Cicada");  // its shake of 3 s starts 0.25 s later
     game->StepSeconds(0.5);
     ASSERT_TRUE(shaker.IsShaking());
@@ -414,7 +413,7 @@ TEST_F(OrdinaryBugsTest, MothsDiveAfterFiveRandomMovesAndClimbAfterTheirDives) {
 struct LightingTest : kindtest::KindTest {
     engine::Entity& Light() {
         Start();
-        engine::Entity& bug = Spawn(playtest::LightingPrefab(), {9, 9.2f});
+        engine::Entity& bug = Spawn(kindtest::LightingTemplate(), {9, 9.2f});
         lighting = bug.GetComponent<Bug_Lighting>();
         return bug;
     }
@@ -475,7 +474,7 @@ TEST_F(LightingTest, ATouchPutsTheLightOutOrLightsItAgainButNeverEatsIt) {
     game->StepSeconds(28.5);
     EXPECT_TRUE(LightOn());
 
-    EXPECT_EQ(game->SoundCount("lighting"), 2);
+    EXPECT_EQ(Played("lighting"), 2);
     EXPECT_EQ(game->engine().VibrationCount(), vibrations + 2);
     EXPECT_FALSE(bug.IsDestroyed());
     EXPECT_EQ(parts.stats->GetBugsKilled(), 0);

@@ -21,19 +21,19 @@ struct Mode {
     float onValue;
     float PowerUpController::ModeClocks::*clock;
     engine::UIImage* playtest::Parts::*image;
-    engine::Color authored;
+    engine::Color playtest::Parts::*authored;
 };
 
 const Mode kModes[] = {
     {"Hangry", [](PowerUpController& p) { p.SetTongueSpeed(); }, &PowerUpController::tongueSpeed, 3,
      &PowerUpController::ModeClocks::tongueSpeed, &playtest::Parts::effectHangry,
-     playtest::kHangryColor},
+     &playtest::Parts::hangryColor},
     {"Swollen", [](PowerUpController& p) { p.SetSwollen(); }, &PowerUpController::Swollen, 2,
      &PowerUpController::ModeClocks::swollen, &playtest::Parts::effectSwollen,
-     playtest::kSwollenColor},
+     &playtest::Parts::swollenColor},
     {"Freeze", [](PowerUpController& p) { p.SetBugSpeed(); }, &PowerUpController::bugSpeed, 0.1f,
      &PowerUpController::ModeClocks::bugSpeed, &playtest::Parts::effectFreeze,
-     playtest::kFreezeColor},
+     &playtest::Parts::freezeColor},
 };
 
 struct PowerUpTest : playtest::PlaySceneTest {
@@ -64,11 +64,11 @@ TEST_F(PowerUpTest, AModeStartedAgainRunsSevenSecondsFromThen) {
     for (const Mode& m : kModes) {
         PowerUpController& powerUps = Start();
         m.start(powerUps);
-        ExpectColor((parts.*m.image)->color, m.authored, m.name);
+        ExpectColor((parts.*m.image)->color, parts.*m.authored, m.name);
         game->StepSeconds(6.5);
         EXPECT_EQ(powerUps.*m.factor, m.onValue) << m.name;
         m.start(powerUps);  // 6.5 s in: seven more, not half a second
-        ExpectColor((parts.*m.image)->color, m.authored, m.name + ", fully visible again");
+        ExpectColor((parts.*m.image)->color, parts.*m.authored, m.name + ", fully visible again");
         game->StepSeconds(6.9);
         EXPECT_EQ(powerUps.*m.factor, m.onValue) << m.name;
         game->StepSeconds(0.15);
@@ -89,11 +89,11 @@ TEST_F(PowerUpTest, TheImageFadesOverTheLastSecondAlphaIncluded) {
         PowerUpController& powerUps = Start();
         m.start(powerUps);
         game->StepSeconds(5.9);
-        ExpectColor((parts.*m.image)->color, m.authored, m.name + " before the last second");
+        ExpectColor((parts.*m.image)->color, parts.*m.authored, m.name + " before the last second");
         game->StepSeconds(0.6);
         const float left = powerUps.Clocks().*m.clock;
         ASSERT_NEAR(left, 0.5f, 0.02f) << m.name;
-        ExpectColor((parts.*m.image)->color, m.authored * left, m.name + " half way");
+        ExpectColor((parts.*m.image)->color, (parts.*m.authored) * left, m.name + " half way");
     }
 }
 

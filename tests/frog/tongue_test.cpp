@@ -58,9 +58,9 @@ struct SittingBug : snaptongue::Bug_Regular {
 // Seconds at speed factor 1: a stretch of factor 1 in 0.3, a hold of 0.1, a recoil of 0.26.
 playtest::SceneSetup Timing() {
     playtest::SceneSetup setup;
-    setup.shootDurationStart = 0.3f;
+    setup.shootDuration = 0.3f;
     setup.waitTime = 0.1f;
-    setup.recoilDurationStart = 0.26f;
+    setup.recoilDuration = 0.26f;
     return setup;
 }
 
@@ -124,18 +124,17 @@ TEST_F(TongueTest, StretchHoldAndRecoilTakeTheirTimesDividedByTheSpeedFactor) {
         std::string what;
         bool hangry;
         int throwsBefore;
-        float firstLength;  // after the first frame
+        float firstLength;      // after the first frame
         int firstVisibleFrame;  // the first frame with a length above zero
-        int fullFrame;      // first frame at full length
-        int recoilFrame;    // first frame of the recoil
-        int recoilFrames;   // frames until at rest
+        int fullFrame;          // first frame at full length
+        int recoilFrame;        // first frame of the recoil
+        int recoilFrames;       // frames until at rest
         float firstRecoilLength;
     };
     const TimingCase cases[] = {
         // The clock starts at −0.4 × 0.3 s: the length would start near −0.56, and is held at
         // zero until the clock passes zero.
-        {"speed 1", false, 0, 0, 8, 26, 32, 16,
-         1.4f * (0.26f - 1 / 60.0f) / 0.26f},
+        {"speed 1", false, 0, 0, 8, 26, 32, 16, 1.4f * (0.26f - 1 / 60.0f) / 0.26f},
         // Hangry: the stretch ends at 0.1 s on the clock, the hold is a third; the first recoil
         // keeps the stored 0.26 s, so its length starts three times as long.
         {"first throw after Hangry starts", true, 0, 0, 8, 14, 16, 16,
@@ -198,9 +197,9 @@ TEST_F(TongueTest, ATouchOutsideTheValidAreaThrowsNothing) {
     EXPECT_FALSE(ThrowFrom(game->WorldToScreen({9, 4})));   // above the aiming box
     EXPECT_FALSE(ThrowFrom(game->WorldToScreen({13, 1})));  // right of it
     EXPECT_TRUE(tongue->IsTongueRecoiled());
-    EXPECT_EQ(game->SoundCount("tongue"), 0);
+    EXPECT_EQ(TongueSounds(), 0);
     EXPECT_TRUE(ThrowFrom(game->WorldToScreen({11, 1})));
-    EXPECT_EQ(game->SoundCount("tongue"), 1);
+    EXPECT_EQ(TongueSounds(), 1);
 }
 
 TEST_F(TongueTest, ATapReachesFartherTheFartherItIs) {

@@ -44,11 +44,13 @@ struct CampaignTest : playtest::PlaySceneTest {
         for (int i = 0; i < 600 && !parts.tongue->IsTongueRecoiled(); ++i) game->StepFrames(1);
     }
 
-    // Every counted bug takes the tongue's contact until it is eaten.
+    // Every bug but the lighting bug takes the tongue's contact until it is eaten.
     void EatAllBugs() {
         auto* tongueCollider = parts.tongue->GetComponent<engine::PolygonCollider>();
         for (snaptongue::Bug* bug : game->scene().FindObjectsOfType<snaptongue::Bug>()) {
-            if (!dynamic_cast<snaptongue::Bug_Lighting*>(bug)) bug->OnTriggerEnter(*tongueCollider);
+            if (dynamic_cast<snaptongue::Bug_Lighting*>(bug)) continue;
+            for (int hit = 0; hit < 10 && !bug->entity().IsDestroyed(); ++hit)
+                bug->OnTriggerEnter(*tongueCollider);
         }
     }
 
@@ -140,7 +142,7 @@ TEST_F(CampaignTest, PlayStartsOnceEveryBugIsInWithTheAllowanceFixed) {
     EXPECT_EQ(parts.leftCorner->text, "6");  // the first bug is in: 1 + bonus 5
     EXPECT_EQ(parts.rightCorner->text, "1");
     EXPECT_TRUE(game->Logged("Turning off music from within the GameManager"));
-    EXPECT_EQ(game->SoundCount("startGameFX"), 1);
+    EXPECT_EQ(game->SoundCount("start_game"), 1);
     // The family's flag comes 0.2 s after its first bug; play starts in the next frame step.
     game->StepSeconds(0.2);
     EXPECT_EQ(campaign.State(), State::spawning);
@@ -222,7 +224,7 @@ TEST_F(CampaignTest, AWinSavesTheKillsAndTheStarsAndTellsEveryone) {
     EXPECT_TRUE(game->Logged("Leaderboard posted value: 3"));
     EXPECT_TRUE(game->Logged("Current Level Won: 1"));
     EXPECT_EQ(parts.completeText->text, "Score");
-    EXPECT_EQ(game->SoundCount("summaryFX"), 1);
+    EXPECT_EQ(game->SoundCount("summary"), 1);
     game->StepSeconds(0.2);
     EXPECT_EQ(game->SoundCount("stars_3"), 1);
 }
@@ -300,7 +302,7 @@ TEST_F(CampaignTest, EachLevelHasItsTimeOfDayAndTheSecondNightItsLightingBug) {
         GameManager_Campaign& campaign = Play(playtest::LevelRecord(c.level));
         ASSERT_NE(parts.background->BackgroundTexture(), nullptr) << c.level;
         EXPECT_EQ(parts.background->BackgroundTexture()->name(), c.background) << c.level;
-        EXPECT_EQ(BugsNamed("Lighting Bug"), c.lightingBug ? 1 : 0) << c.level;
+        EXPECT_EQ(BugsNamed("bug_Lighting"), c.lightingBug ? 1 : 0) << c.level;
         EXPECT_EQ(game->Logged("Show bugName: lightingbug"), c.lightingBug) << c.level;
         EXPECT_EQ(AccessSaveData::SharedCopy().bug_Tutorial[0], !c.lightingBug) << c.level;
         game->StepSeconds(2);

@@ -110,31 +110,31 @@ TEST_F(GameManagerTest, FamiliesLetOneBugInEveryTenthOfASecondInTheirOwnOrder) {
         {"two regular bugs",
          [](TestGameManager& m) { m.Instantiate_normalBugs(2, 0, 0); },
          &TestGameManager::normalBugsAllSpawned,
-         {"Regular", "Regular"},
+         {"bug_Regular", "bug_Regular"},
          2,
          2},
         {"the power-up family lets bees in last",
          [](TestGameManager& m) { m.Instantiate_Powerup_Bugs(1, 1, 1, 1); },
          &TestGameManager::powerBugsAllSpawned,
-         {"Hangry", "Freeze", "Gold", "Bee"},
+         {"bug_Hangry", "bug_Freeze", "bug_Gold", "bug_Bee"},
          4,
          3},
         {"the strong family: deerflies before ladybugs, stinkbugs last",
          [](TestGameManager& m) { m.Instantiate_strongBugs(1, 1, 1, 1); },
          &TestGameManager::strongBugsAllSpawned,
-         {"Horsefly", "Deerfly", "Ladybug", "Stinkbug"},
+         {"bug_Horsefly", "bug_Deerfly", "bug_Ladybug", "bug_Stinkbug"},
          4,
          3},
         {"moths",
          [](TestGameManager& m) { m.Instantiate_Moths(1, 1, 1); },
          &TestGameManager::mothBugsAllSpawned,
-         {"Clown Moth", "Tarvel Moth", "Imperial Moth"},
+         {"moth_Clown", "moth_Tarvel", "moth_Imperial"},
          3,
          3},
         {"stinkbugs weigh and count nothing",
          [](TestGameManager& m) { m.Instantiate_strongBugs(0, 3, 0, 0); },
          &TestGameManager::strongBugsAllSpawned,
-         {"Stinkbug", "Stinkbug", "Stinkbug"},
+         {"bug_Stinkbug", "bug_Stinkbug", "bug_Stinkbug"},
          0,
          0},
         {"counts of zero or below let nothing in",
@@ -169,7 +169,7 @@ TEST_F(GameManagerTest, TheFirstBugOfAFamilyIsInAndCountedBeforeTheCallReturns) 
     manager.Instantiate_normalBugs(0, 0, 0);
     EXPECT_TRUE(manager.normalBugsAllSpawned);
     manager.Instantiate_normalBugs(0, 0, 3);
-    EXPECT_EQ(BugsNamed("Mosquito"), 1);
+    EXPECT_EQ(BugsNamed("bug_Mosquito"), 1);
     EXPECT_EQ(parts.stats->GetTotalBugsSpawned(), 1);
     EXPECT_EQ(manager.minTongueHits, 1);
 }
@@ -179,12 +179,12 @@ TEST_F(GameManagerTest, FamiliesStartedTogetherRunSideBySide) {
     manager.Instantiate_normalBugs(3, 0, 0);
     manager.Instantiate_Powerup_Bugs(2, 0, 0, 0);
     game->StepSeconds(0.1);
-    EXPECT_EQ(BugsNamed("Regular"), 2);
-    EXPECT_EQ(BugsNamed("Hangry"), 2);
+    EXPECT_EQ(BugsNamed("bug_Regular"), 2);
+    EXPECT_EQ(BugsNamed("bug_Hangry"), 2);
     game->StepSeconds(0.1);
     EXPECT_TRUE(manager.powerBugsAllSpawned);
     EXPECT_FALSE(manager.normalBugsAllSpawned);
-    EXPECT_EQ(BugsNamed("Regular"), 3);
+    EXPECT_EQ(BugsNamed("bug_Regular"), 3);
 }
 
 TEST_F(GameManagerTest, EachKindEntersWhereItsRowSays) {
@@ -200,7 +200,7 @@ TEST_F(GameManagerTest, EachKindEntersWhereItsRowSays) {
     ASSERT_EQ(arrivals.size(), 16u);
     for (const Arrival& a : arrivals) {
         EXPECT_EQ(a.at.x, 0) << a.name;
-        if (a.name == "Deerfly") {
+        if (a.name == "bug_Deerfly") {
             EXPECT_TRUE(a.at.y >= 4 && a.at.y <= 8.5f) << a.at.y;
         } else {
             EXPECT_TRUE(a.at.y == 4 || a.at.y == 5 || a.at.y == 6) << a.at.y;
@@ -242,15 +242,16 @@ TEST_F(GameManagerTest, BossesComeAtOnceWithTheBannerOfTheFirstOneAskedFor) {
         const auto [dragonFly, DH, rhino, cicada, queen] = c.counts;
         manager.Instantiate_Boss_Bugs(dragonFly, DH, rhino, cicada, queen);
         const int bosses = dragonFly + DH + rhino + cicada + queen;
-        const std::vector<Arrival> arrivals = NewArrivals();
+        std::vector<Arrival> arrivals = NewArrivals();
+        std::erase_if(arrivals, [](const Arrival& a) { return a.name.rfind("boss_", 0) != 0; });
         EXPECT_EQ(static_cast<int>(arrivals.size()), bosses) << c.banner;
         EXPECT_EQ(parts.stats->GetTotalBugsSpawned(), bosses);
         EXPECT_EQ(manager.minTongueHits, c.addedToBudget);
         EXPECT_TRUE(manager.bossBugsAllSpawned);
         EXPECT_EQ(parts.bossBanner->IsShown(), !c.banner.empty());
-        EXPECT_EQ(game->SoundCount("bossAlertFX"), c.banner.empty() ? 0 : 1);
+        EXPECT_EQ(game->SoundCount("boss_alert"), c.banner.empty() ? 0 : 1);
         for (const Arrival& a : arrivals) EXPECT_EQ(a.at.y, 10);
-        EXPECT_EQ(game->FindEntity("Boss Name")->GetComponent<engine::UIText>()->text, c.banner);
+        EXPECT_EQ(parts.bossBanner->notificationText->text, c.banner);
     }
 }
 
@@ -280,12 +281,12 @@ TEST_F(GameManagerTest, AKindShowsItsCardTheFirstTimeItTakesPart) {
 
 TEST_F(GameManagerTest, WithoutABestiaryTheFlagsAreLeftForLater) {
     playtest::SceneSetup setup;
-    setup.withBestiary = false;
+    setup.bestiary = false;
     TestGameManager& manager = Start(playtest::LevelRecord(1), setup);
     manager.Instantiate_normalBugs(1, 1, 1);
     const auto& flags = snaptongue::AccessSaveData::SharedCopy().bug_Tutorial;
     EXPECT_TRUE(flags[1] && flags[2] && flags[3]);
-    EXPECT_EQ(BugsNamed("Regular"), 1);  // spawning goes on
+    EXPECT_EQ(BugsNamed("bug_Regular"), 1);  // spawning goes on
 }
 
 TEST_F(GameManagerTest, TheArrowShowsForTheThrowMethodOnly) {
