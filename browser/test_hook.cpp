@@ -83,7 +83,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* snaptongue_test_view() {
     out << "],\"tongue\":{\"base\":" << p.ToScreen(t.base)
         << ",\"length\":" << t.length * p.pixelsPerUnit << ",\"atRest\":" << t.atRest
         << ",\"throwMethod\":" << t.throwMethod
-        << ",\"outSeconds\":" << t.shootDuration / t.speedFactor
+        << ",\"outSeconds\":" << t.timing.shootDurationStart / t.speedFactor
         << "},\"aim\":{\"height\":" << view.aim.height << ",\"left\":" << view.aim.left
         << ",\"right\":" << view.aim.right << "},\"levels\":[";
     comma = "";

@@ -73,9 +73,8 @@ SeenTongue LookAtTongue(const Tongue& tongue, const PowerUpController* powerUps)
         }
     }
     seen.atRest = tongue.IsTongueRecoiled();
-    seen.shootDuration = tongue.shootDurationStart;
-    seen.waitTime = tongue.waitTime;
-    seen.recoilDuration = tongue.recoilDurationStart;
+    seen.timing = tongue.Timing();
+    seen.motion = tongue.Motion();
     if (powerUps) {
         seen.speedFactor = powerUps->tongueSpeed;
         seen.thicknessFactor = powerUps->Swollen;

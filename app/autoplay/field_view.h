@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/frog/tongue_aim.h"
+#include "game/frog/tongue_rule.h"
 
 namespace engine {
 class Camera;
@@ -59,10 +60,8 @@ struct SeenTongue {
     float width = 0;    // world units at thickness factor 1
     bool atRest = true;
     bool throwMethod = true;  // the aimer shows: press in the box; else tap the target
-    // Seconds at speed factor 1: a stretch of factor 1, the hold at full length, the recoil.
-    float shootDuration = 0;
-    float waitTime = 0;
-    float recoilDuration = 0;
+    TongueTiming timing;
+    TongueMotion motion;    // where the tongue's rule stands
     float speedFactor = 1;  // Hangry divides the tongue's times
     float thicknessFactor = 1;
 };

@@ -5,23 +5,15 @@
 namespace snaptongue::app {
 
 TongueCourse::TongueCourse(const SeenTongue& tongue, float lengthFactor, float frameTime) {
-    const float s = tongue.speedFactor;
-    const float stretch = tongue.shootDuration / s;
-    const float recoil = tongue.recoilDuration / s;
-    float clock = tongue.shootDuration - tongue.shootDuration * lengthFactor;
-    // Out, and held.
-    for (;;) {
-        clock += frameTime;
-        float factor = lengthFactor * clock / stretch;
-        if (clock >= stretch) factor = lengthFactor;
-        lengths_.push_back(std::max(0.0f, factor) * tongue.length);
-        if (clock >= stretch && clock > stretch + tongue.waitTime / s) break;
+    TongueMotion motion = StartThrow(tongue.motion, tongue.timing, lengthFactor);
+    while (motion.tongueState != ETongueState::still) {
+        const TongueFrame frame = StepTongue(motion, tongue.timing, tongue.speedFactor, frameTime);
+        motion = frame.motion;
+        // A long throw shows no length while its clock is below zero.
+        lengths_.push_back(std::max(0.0f, frame.length.value_or(0)) * tongue.length);
+        if (holdEnd_ == 0 && motion.tongueState != ETongueState::shooting)
+            holdEnd_ = static_cast<int>(lengths_.size());
     }
-    holdEnd_ = static_cast<int>(lengths_.size());
-    // Back.
-    for (float left = recoil - frameTime; left > 0; left -= frameTime)
-        lengths_.push_back(std::max(0.0f, left / recoil * lengthFactor) * tongue.length);
-    lengths_.push_back(0);
     firstOut_ = static_cast<int>(std::ranges::find_if(lengths_, [](float l) { return l > 0; }) -
                                  lengths_.begin()) +
                 1;

@@ -1,10 +1,6 @@
 #pragma once
-// The tongue after a release, frame by frame, worked out as its own frame step does it (in
-// single precision, so the frames agree exactly): the shoot clock starts at D − D·p (p the
-// throw's length factor, D the stretch time) and gains a frame time each frame; the length
-// grows with it to p at D/s (s the speed factor), holds until the clock passes (D + W)/s, and
-// then shrinks to nothing over the recoil time R/s. A long throw shows no length while its
-// clock is below zero.
+// The tongue after a release, frame by frame: the tongue's own rule (game/frog/tongue_rule.h)
+// run ahead from where it stands, for a throw that touches nothing on its way out.
 
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "game/frog/tongue.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -25,10 +24,8 @@ constexpr float kTapReach = 1.1f;
 
 void Tongue::Start() {
     tongueCollider = GetComponent<engine::PolygonCollider>();
-    shootDurationTimer = 0;
+    motion = RestingTongue(Timing());
     rotateAngle = 0;
-    recoilDurationRemaining = recoilDurationStart;
-    tongueState = ETongueState::still;
     SetLength(ThicknessFactor(), 0);
     LoadInputMethod();
 }
@@ -53,57 +50,20 @@ void Tongue::SetLength(float thickness, float length) {
 }
 
 void Tongue::Update() {
-    shootMultiplier = SpeedFactor();
-    const float thickness = ThicknessFactor();
-    const float dt = DeltaTime();
-    const float stretchTime = shootDurationStart / shootMultiplier;
-
-    switch (tongueState) {
-        case ETongueState::shooting:
-            shootDurationTimer += dt;
-            if (shootDurationTimer >= stretchTime) {
-                tongueShoot = shootDistancePercent;
-                if (shootDurationTimer > stretchTime + waitTime / shootMultiplier) {
-                    tongueState = ETongueState::recoiling;
-                    shootDurationTimer = 0;
-                }
-            } else {
-                tongueShoot = shootDistancePercent * shootDurationTimer / stretchTime;
-            }
-            SetLength(thickness, tongueShoot);
-            break;
-        case ETongueState::recoiling:
-            // The recoil clock keeps the length it was given at the end of the last recoil, so
-            // a recoil under another speed factor starts scaled by their ratio.
-            recoilDurationRemaining -= dt;
-            if (recoilDurationRemaining <= 0) {
-                recoilDurationRemaining = recoilDurationStart / shootMultiplier;
-                tongueState = ETongueState::still;
-                tongueRecoil = 0;
-            } else {
-                tongueRecoil = recoilDurationRemaining / (recoilDurationStart / shootMultiplier) *
-                               shootDistancePercent;
-            }
-            SetLength(thickness, tongueRecoil);
-            break;
-        case ETongueState::still:
-            break;
-    }
+    const TongueFrame frame = StepTongue(motion, Timing(), SpeedFactor(), DeltaTime());
+    motion = frame.motion;
+    if (frame.length) SetLength(ThicknessFactor(), *frame.length);
 }
 
 void Tongue::OnTriggerEnter(engine::Collider& /*other*/) {
-    // Whatever touched the tongue, it pulls back from the length reached; while it recoils it
-    // ignores contacts (the bugs still take theirs).
-    if (tongueState == ETongueState::recoiling) return;
-    shootDurationTimer = 0;
-    tongueState = ETongueState::recoiling;
-    shootDistancePercent = tongueShoot;
+    if (motion.tongueState == ETongueState::recoiling) return;
+    motion = RecoilOnContact(motion);
     // Solid, it sweeps up nothing more on its way back.
     if (tongueCollider) tongueCollider->SetTrigger(false);
 }
 
 bool Tongue::ThrowTongue() {
-    if (tongueState != ETongueState::still) return false;
+    if (motion.tongueState != ETongueState::still) return false;
     return pull_back_tongue_method ? Pull() : ClickPosition();
 }
 
@@ -134,11 +94,7 @@ void Tongue::Aim(float theta) {
 }
 
 void Tongue::StartShooting(float distancePercent) {
-    tongueState = ETongueState::shooting;
-    shootDistancePercent = distancePercent;
-    // Starts below the stretch's end by the throw's own share, so a throw of factor p takes
-    // p times the base duration to reach full length.
-    shootDurationTimer = shootDurationStart - shootDurationStart * distancePercent;
+    motion = StartThrow(motion, Timing(), distancePercent);
     if (tongueCollider) tongueCollider->SetTrigger(true);
     if (audioSoundFX) audioSoundFX->PlayTongueFX();
 }

@@ -2,6 +2,8 @@
 // The frog's tongue: a release of the finger becomes a throw. It turns toward the touch,
 // stretches out over a set time, holds, and pulls back in; a contact while it stretches stops
 // the stretch and pulls it back from the length reached. A new throw is accepted only at rest.
+// The course itself is the pure rule of tongue_rule.h; the component reads the input and
+// applies the rule to its entity: rotation, scale, collider and sound.
 //
 // Its entity carries a kinematic RigidBody and a PolygonCollider lying along the local up axis;
 // the local scale is (thickness factor, length factor, 1), so a length factor of 1 is the
@@ -14,6 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/frog/tongue_rule.h"
 
 namespace engine {
 class Camera;
@@ -29,11 +32,7 @@ class PowerUpController;
 
 class Tongue : public engine::Component {
   public:
-    enum class ETongueState : int32_t {
-        shooting = 0,   // stretching out, or holding at full length
-        recoiling = 1,  // being pulled back
-        still = 2,      // at rest, length 0: the only state that accepts a throw
-    };
+    using ETongueState = snaptongue::ETongueState;
 
     // Length factor of every throw of the throw method.
     static constexpr float kPullDistancePercent = 1.4f;
@@ -59,7 +58,7 @@ class Tongue : public engine::Component {
 
     // On the frame the finger is released: true when a throw started.
     bool ThrowTongue();
-    bool IsTongueRecoiled() const { return tongueState == ETongueState::still; }
+    bool IsTongueRecoiled() const { return motion.tongueState == ETongueState::still; }
     // The current touch lies in the valid area of the active input method.
     bool IsScreenInputValid() const;
     // The aim angle toward the current touch, in degrees; kept as the last aim.
@@ -68,10 +67,12 @@ class Tongue : public engine::Component {
     // controller that sets the method calls it again, so the order of their starts is free.
     void LoadInputMethod();
 
-    ETongueState TongueState() const { return tongueState; }
+    ETongueState TongueState() const { return motion.tongueState; }
     // The clocks of the stretch and of the recoil, in seconds.
-    float ShootClock() const { return shootDurationTimer; }
-    float RecoilClock() const { return recoilDurationRemaining; }
+    float ShootClock() const { return motion.shootDurationTimer; }
+    float RecoilClock() const { return motion.recoilDurationRemaining; }
+    const TongueMotion& Motion() const { return motion; }
+    TongueTiming Timing() const { return {shootDurationStart, waitTime, recoilDurationStart}; }
 
   private:
     bool Pull();
@@ -85,14 +86,8 @@ class Tongue : public engine::Component {
     engine::Vec2 BasePoint() const;
 
     bool pull_back_tongue_method = true;
-    float tongueRecoil = 0;
-    float recoilDurationRemaining = 0;
-    float tongueShoot = 0;
-    float shootDurationTimer = 0;  // may start below zero
+    TongueMotion motion;
     float rotateAngle = 0;
-    float shootDistancePercent = 0;
-    float shootMultiplier = 1;
-    ETongueState tongueState = ETongueState::still;
     float dX = 0;
     float dY = 0;
     float pixelDistance = 0;

@@ -31,7 +31,7 @@ TEST_P(TongueCourseTest, FollowsTheTongueOutAndBack) {
     const engine::Vec2 touch = engine::Camera::Main(field.scene())
                                    ->WorldToScreenPoint({11, GetParam().tap ? 7.f : 3.f, 0})
                                    .xy();
-    // The first recoil after a change of speed is scaled by the change: throw once to settle it.
+    // The first recoil after a change of speed is scaled by the change; the second is not.
     if (GetParam().speed != 1) powerUps->SetTongueSpeed(GetParam().speed);
     for (int throws = 0; throws < 2; ++throws) {
         field.game().TapAt(touch);  // released in the second frame: the throw leaves then
@@ -54,7 +54,6 @@ TEST_P(TongueCourseTest, FollowsTheTongueOutAndBack) {
             EXPECT_FLOAT_EQ(factor, Tongue::kPullDistancePercent);
         }
         const TongueCourse course(view.tongue, factor, view.frameTime);
-        if (throws == 0 && GetParam().speed != 1) continue;
         ASSERT_EQ(static_cast<int>(lengths.size()), course.RecoilEnd());
         for (int j = 1; j <= course.RecoilEnd(); ++j)
             EXPECT_NEAR(course.LengthAt(j), lengths[j - 1], 1e-4f) << "frame " << j;

@@ -98,7 +98,7 @@ struct FrogGeometry {
     Vec2 base;
     float length = 0;  // world units at length factor 1
     float halfWidth = 0;
-    float shootDuration = 0;
+    snaptongue::TongueTiming timing;
     Vec2 boxLowLeft;
     float boxRight = 0;
     float boxTop = 0;
@@ -111,18 +111,26 @@ struct FrogGeometry {
             g.length = std::max(g.length, p.y);
             g.halfWidth = std::max(g.halfWidth, std::abs(p.x));
         }
-        g.shootDuration = tongue.shootDurationStart;
+        g.timing = tongue.Timing();
         g.boxLowLeft = tongue.tonguePullLeftLimit->anchoredPosition;
         g.boxRight = tongue.tonguePullRightLimit->anchoredPosition.x;
         g.boxTop = tongue.tonguePullHeightLimit->anchoredPosition.y;
         return g;
     }
 
-    // Length of a throw-method throw k frames after its release frame, in world units.
+    // Length of a throw-method throw k frames after its release frame, in world units, by the
+    // tongue's own rule.
     float ReachAfter(int k, float dt) const {
-        const float clock = shootDuration * (1 - snaptongue::Tongue::kPullDistancePercent) + k * dt;
-        return snaptongue::Tongue::kPullDistancePercent * std::min(1.0f, clock / shootDuration) *
-               length;
+        using namespace snaptongue;
+        TongueMotion motion =
+            StartThrow(RestingTongue(timing), timing, Tongue::kPullDistancePercent);
+        float reach = 0;
+        for (int frame = 0; frame < k; ++frame) {
+            const TongueFrame step = StepTongue(motion, timing, 1, dt);
+            motion = step.motion;
+            reach = step.length.value_or(0) * length;
+        }
+        return reach;
     }
 
     // A touch inside the aiming box on the ray from the base toward `target`, if any.
