@@ -12,7 +12,6 @@
 #include "content/scene_table.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
-#include "engine/input/input.h"
 #include "engine/uikit/ui_text.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
@@ -53,12 +52,7 @@ class BugZoo : public GameManager {
     void Update() override {
         if (leftCornerText) leftCornerText->text = std::to_string(bugStats->GetBugsKilled());
         if (rightCornerText) rightCornerText->text = std::to_string(bugStats->GetBugCount());
-        const engine::Input& pointer = input();
-        if (pointer.PointerPressed() || pointer.PointerHeld()) {
-            FingerBeingPressed();
-        } else if (pointer.PointerReleased()) {
-            tongue->ThrowTongue();
-        }
+        ReadFingerInput();
     }
 
   private:

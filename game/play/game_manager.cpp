@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/uikit/ui_image.h"
 #include "game/audio/audio_sound_fx.h"
 #include "game/audio/music_player.h"
@@ -70,6 +71,15 @@ void GameManager::FingerBeingPressed() {
     if (angleArrow && angleArrow->enabled && tongue->IsScreenInputValid()) {
         angleArrow->transform().SetRotation(angle.z);
     }
+}
+
+bool GameManager::ReadFingerInput() {
+    const engine::Input& pointer = input();
+    if (pointer.PointerPressed() || pointer.PointerHeld()) {
+        FingerBeingPressed();
+        return false;
+    }
+    return pointer.PointerReleased() && tongue->ThrowTongue();
 }
 
 engine::Vec2 GameManager::RandomSpawnLocation() {

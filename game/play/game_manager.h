@@ -94,6 +94,9 @@ class GameManager : public engine::Component {
     engine::Routine ShowPowerUpAfter1();
     // Every frame the finger is down: the arrow follows the tongue's pull angle.
     void FingerBeingPressed();
+    // The play controllers' pointer step, every frame: FingerBeingPressed while the finger is
+    // down, the throw on the frame it is released. True when a throw started.
+    bool ReadFingerInput();
     engine::Vec2 RandomSpawnLocation();
     engine::Vec2 RandomSpawn_LR_Only();
     engine::Vec2 RandomSpawn_T_Only();

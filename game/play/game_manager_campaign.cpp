@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/random.h"
-#include "engine/input/input.h"
 #include "engine/uikit/ui_text.h"
 #include "game/audio/audio_sound_fx.h"
 #include "game/frog/tongue.h"
@@ -156,13 +155,8 @@ void GameManager_Campaign::Update() {
 
 void GameManager_Campaign::CheckForFingerInput() {
     if (beastiaryPopupSlider && beastiaryPopupSlider->IsVisible()) return;
-    const engine::Input& pointer = input();
-    if (pointer.PointerPressed() || pointer.PointerHeld()) {
-        FingerBeingPressed();
-    } else if (pointer.PointerReleased() && tongue->ThrowTongue()) {
-        // Throws count from the first frame, also while the bugs are still coming in.
-        tongueAttempts += 1;
-    }
+    // Throws count from the first frame, also while the bugs are still coming in.
+    if (ReadFingerInput()) tongueAttempts += 1;
 }
 
 void GameManager_Campaign::CheckForLevelOver() {

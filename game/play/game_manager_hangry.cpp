@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/random.h"
-#include "engine/input/input.h"
 #include "engine/uikit/ui_text.h"
 #include "game/audio/audio_sound_fx.h"
 #include "game/frog/tongue.h"
@@ -57,19 +56,10 @@ void GameManager_Hangry::BackgroundLoad() {
 
 void GameManager_Hangry::Update() {
     if (!gameStarted) return;
-    CheckForFingerInput();
+    // Throws are neither counted nor limited here.
+    ReadFingerInput();
     RefreshCorners();
     CheckForLevelOver();
-}
-
-void GameManager_Hangry::CheckForFingerInput() {
-    const engine::Input& pointer = input();
-    if (pointer.PointerPressed() || pointer.PointerHeld()) {
-        FingerBeingPressed();
-    } else if (pointer.PointerReleased()) {
-        // Throws are neither counted nor limited here.
-        tongue->ThrowTongue();
-    }
 }
 
 void GameManager_Hangry::RefreshCorners() {

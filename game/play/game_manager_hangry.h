@@ -42,7 +42,6 @@ class GameManager_Hangry : public GameManager, public BugReplacement {
     void SpawnRandomStrongBug();
     void SpawnRandomMoth();
     void SpawnRandomNormalBug();
-    void CheckForFingerInput();
     void RefreshCorners();
     void CheckForLevelOver();
 

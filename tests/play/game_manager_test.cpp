@@ -42,6 +42,7 @@ struct TestGameManager : snaptongue::GameManager {
     using GameManager::RandomSpawn_LR_Only;
     using GameManager::RandomSpawn_T_Only;
     using GameManager::RandomSpawnLocation;
+    using GameManager::ReadFingerInput;
     using GameManager::ShowHideAimer;
     using GameManager::strongBugsAllSpawned;
     using GameManager::Win_Level;
@@ -324,6 +325,33 @@ TEST_F(GameManagerTest, TheArrowFollowsAValidTouchWhileTheAngleIsAlwaysKept) {
         EXPECT_EQ(manager.angle.x, 0);
         EXPECT_NEAR(parts.angleArrow->transform().Rotation(), c.arrowTurns ? expected : 0, 1e-3);
     }
+}
+
+// The pointer step the play controllers share: the arrow while the finger is down, a throw on
+// its release, and true only for a throw that started.
+TEST_F(GameManagerTest, TheFingerStepThrowsOnAValidReleaseFromRestOnly) {
+    SaveData record = playtest::SeenAllRecord(1);
+    record.clickMethod = true;  // the throw method: press in the box
+    TestGameManager& manager = Start(record);
+    manager.ShowHideAimer();
+    const auto step = [&](const std::function<void()>& pointer) {
+        pointer();
+        game->StepFrames(1);
+        return manager.ReadFingerInput();
+    };
+    EXPECT_FALSE(step([&] { game->PressAtWorld({10, 1.5f}); }));
+    EXPECT_NE(parts.angleArrow->transform().Rotation(), 0);  // the arrow follows
+    EXPECT_FALSE(step([] {}));                               // held
+    EXPECT_TRUE(step([&] { game->Release(); }));
+    EXPECT_EQ(parts.tongue->TongueState(), snaptongue::Tongue::ETongueState::shooting);
+    // Not at rest: a second release starts nothing.
+    EXPECT_FALSE(step([&] { game->PressAtWorld({10, 1.5f}); }));
+    EXPECT_FALSE(step([&] { game->Release(); }));
+    for (int i = 0; i < 120 && !parts.tongue->IsTongueRecoiled(); ++i) game->StepFrames(1);
+    // Released above the aiming box: no throw.
+    EXPECT_FALSE(step([&] { game->PressAtWorld({10, 4}); }));
+    EXPECT_FALSE(step([&] { game->Release(); }));
+    EXPECT_TRUE(parts.tongue->IsTongueRecoiled());
 }
 
 TEST_F(GameManagerTest, AWinTakesNoLifeAndAFailTakesOne) {
