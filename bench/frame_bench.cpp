@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "content/boss_prefabs.h"
 #include "content/bug_prefabs.h"
 #include "content/scene_table.h"
 #include "engine/core/engine.h"
@@ -154,7 +153,8 @@ void BM_Stress150RegularBugs(benchmark::State& state) {
     engine::Scene& scene = run.scene();
     // No judging: the field stays full and the tongue keeps throwing.
     scene.FindObjectOfType<GameManager_Campaign>()->enabled = false;
-    const engine::Prefab regular = snaptongue::content::RegularBugPrefab(scene);
+    const engine::Prefab regular =
+        snaptongue::content::BugTemplate(snaptongue::BugKind::Regular, scene);
     engine::Random placement(150);
     for (int i = 0; i < 150; ++i) {
         scene.Instantiate(regular, {static_cast<float>(placement.RandomReal(1, 17)),
@@ -186,8 +186,10 @@ void BM_Level100DeathsHeadMoths(benchmark::State& state) {
     ClearField(run);
     engine::Scene& scene = run.scene();
     // Level 100 brings one stinkbug and two death's-head moths.
-    scene.Instantiate(snaptongue::content::StinkbugPrefab(scene), {0, 5, 0});
-    const engine::Prefab boss = snaptongue::content::DeathsHeadMothPrefab(scene);
+    scene.Instantiate(snaptongue::content::BugTemplate(snaptongue::BugKind::Stinkbug, scene),
+                      {0, 5, 0});
+    const engine::Prefab boss =
+        snaptongue::content::BugTemplate(snaptongue::BugKind::DeathsHead, scene);
     engine::Entity* bosses[] = {scene.Instantiate(boss, {5, 10, 0}),
                                 scene.Instantiate(boss, {13, 10, 0})};
     run.engine().RunFrames(30);
@@ -203,8 +205,8 @@ void BM_QueenBeeWithDrones(benchmark::State& state) {
     CampaignRun run(1);
     ClearField(run);
     engine::Scene& scene = run.scene();
-    engine::Entity* queen =
-        scene.Instantiate(snaptongue::content::QueenBeePrefab(scene), {9, 10, 0});
+    engine::Entity* queen = scene.Instantiate(
+        snaptongue::content::BugTemplate(snaptongue::BugKind::QueenBee, scene), {9, 10, 0});
     run.engine().RunFrames(30);
     Hit(run, *queen, 2);  // 3 drones at her start and 5 per hit, then one every few seconds
     run.engine().RunFrames(10);

@@ -12,6 +12,7 @@
 namespace snaptongue::content {
 
 using parts::BugLook;
+using parts::TemplateSource;
 
 namespace {
 
@@ -34,32 +35,28 @@ parts::KindSets StagedSets(engine::Scene& scene, const BugLook& look) {
             parts::Frames(scene, look, "wounded")};
 }
 
-template <class Kind>
-engine::Prefab MinionPrefab(engine::Scene& scene, std::string name, const BugLook& look) {
-    return parts::KindPrefab<Kind>(std::move(name), look, {parts::Frames(scene, look), {}, {}},
-                                   kLayerBugs, true, [](engine::Entity&, Bug&) {});
+engine::Prefab Minion(BugKind kind, const TemplateSource& s) {
+    return BugTemplate(kind, s.scene, s.darkness);
 }
 
 }  // namespace
 
-engine::Prefab CicadaPrefab(engine::Scene& scene) {
-    const BugLook look{"cicada", {2.0f, 1.8f}, 0.8f};
-    engine::Prefab shell = CicadaShellPrefab(scene);
+engine::Prefab CicadaTemplate(const TemplateSource& s, const BugLook& look) {
+    engine::Prefab shell = Minion(BugKind::CicadaShell, s);
     return parts::KindPrefab<Bug_BOSS_Cicada>(
-        "boss_Cicada", look, {parts::Frames(scene, look), parts::Frames(scene, look, "molted"), {}},
+        look, {parts::Frames(s.scene, look), parts::Frames(s.scene, look, "molted"), {}},
         kLayerBugs, false, [shell](engine::Entity&, Bug_BOSS_Cicada& boss) {
             boss.cicadaShell = shell;
             boss.shellTimer_StartValue = kCicadaMoltWindow;
         });
 }
 
-engine::Prefab DeathsHeadMothPrefab(engine::Scene& scene) {
-    const BugLook look{"deathshead", {2.6f, 2.0f}, 0.95f};
-    engine::Prefab clown = ClownMothPrefab(scene);
-    engine::Prefab tarvel = TarvelMothPrefab(scene);
-    engine::Prefab imperial = ImperialMothPrefab(scene);
+engine::Prefab DeathsHeadMothTemplate(const TemplateSource& s, const BugLook& look) {
+    engine::Prefab clown = Minion(BugKind::ClownMoth, s);
+    engine::Prefab tarvel = Minion(BugKind::TarvelMoth, s);
+    engine::Prefab imperial = Minion(BugKind::ImperialMoth, s);
     return parts::KindPrefab<Bug_BOSS_DH>(
-        "boss_DH", look, StagedSets(scene, look), kLayerBugs, false,
+        look, StagedSets(s.scene, look), kLayerBugs, false,
         [clown, tarvel, imperial](engine::Entity&, Bug_BOSS_DH& boss) {
             boss.moth_Clown = clown;
             boss.moth_Tarvel = tarvel;
@@ -67,14 +64,13 @@ engine::Prefab DeathsHeadMothPrefab(engine::Scene& scene) {
         });
 }
 
-engine::Prefab DragonflyPrefab(engine::Scene& scene) {
-    const BugLook look{"dragonfly", {2.6f, 2.0f}, 0.9f};
-    engine::Prefab drone = FireDronePrefab(scene);
+engine::Prefab DragonflyTemplate(const TemplateSource& s, const BugLook& look) {
+    engine::Prefab drone = Minion(BugKind::FireDrone, s);
     const std::vector<engine::Sprite> flames = {
-        authoring::SizedSprite(scene, "bug_dragonfly_flame_1", kFlameSize, {0.5f, 0}),
-        authoring::SizedSprite(scene, "bug_dragonfly_flame_2", kFlameSize, {0.5f, 0})};
+        authoring::SizedSprite(s.scene, "bug_dragonfly_flame_1", kFlameSize, {0.5f, 0}),
+        authoring::SizedSprite(s.scene, "bug_dragonfly_flame_2", kFlameSize, {0.5f, 0})};
     return parts::KindPrefab<Bug_BOSS_Dragonfly>(
-        "boss_Dragonfly", look, StagedSets(scene, look), kLayerBugs, false,
+        look, StagedSets(s.scene, look), kLayerBugs, false,
         [drone, flames](engine::Entity& e, Bug_BOSS_Dragonfly& boss) {
             boss.fireDrone = drone;
             boss.fireSprites = flames;
@@ -84,46 +80,30 @@ engine::Prefab DragonflyPrefab(engine::Scene& scene) {
         });
 }
 
-engine::Prefab QueenBeePrefab(engine::Scene& scene) {
-    const BugLook look{"queenbee", {2.2f, 2.0f}, 0.85f};
-    engine::Prefab drone = BeeDronePrefab(scene);
-    return parts::KindPrefab<Bug_BOSS_QueenBee>(
-        "boss_QueenBee", look, StagedSets(scene, look), kLayerBugs, false,
-        [drone](engine::Entity&, Bug_BOSS_QueenBee& boss) {
-            boss.beeDrone = drone;
-            boss.droneTimer_StartValue = kQueenDroneInterval;
-        });
+engine::Prefab QueenBeeTemplate(const TemplateSource& s, const BugLook& look) {
+    engine::Prefab drone = Minion(BugKind::BeeDrone, s);
+    return parts::KindPrefab<Bug_BOSS_QueenBee>(look, StagedSets(s.scene, look), kLayerBugs, false,
+                                                [drone](engine::Entity&, Bug_BOSS_QueenBee& boss) {
+                                                    boss.beeDrone = drone;
+                                                    boss.droneTimer_StartValue =
+                                                        kQueenDroneInterval;
+                                                });
 }
 
-engine::Prefab RhinoBeetlePrefab(engine::Scene& scene) {
-    const BugLook look{"rhinobeetle", {2.2f, 2.0f}, 0.85f};
-    engine::Prefab beetle = DungBeetlePrefab(scene);
+engine::Prefab RhinoBeetleTemplate(const TemplateSource& s, const BugLook& look) {
+    engine::Prefab beetle = Minion(BugKind::DungBeetle, s);
     return parts::KindPrefab<Bug_BOSS_Rhino>(
-        "boss_Rhino", look, StagedSets(scene, look), kLayerBugs, false,
+        look, StagedSets(s.scene, look), kLayerBugs, false,
         [beetle](engine::Entity&, Bug_BOSS_Rhino& boss) { boss.beetleDrone = beetle; });
 }
 
-engine::Prefab CicadaShellPrefab(engine::Scene& scene) {
-    // An obstacle: never eaten, so no tag; the tongue bounces off it with a dull knock.
-    const BugLook look{"cicadashell", {1.6f, 1.4f}, 0.6f, false};
+engine::Prefab CicadaShellTemplate(const TemplateSource& s, const BugLook& look) {
+    // Never eaten, so no tag; the tongue bounces off it with a dull knock.
     return parts::KindPrefab<Bug_CicadaShell>(
-        "cicadaShell", look, {parts::Frames(scene, look, "", 1), {}, {}}, kLayerBugs, true,
+        look, {parts::Frames(s.scene, look, "", 1), {}, {}}, kLayerBugs, true,
         [](engine::Entity& e, Bug_CicadaShell& shell) {
             shell.hitSound = &parts::ContactSound(e, "bug_cicada", 0.4f);
         });
-}
-
-engine::Prefab BeeDronePrefab(engine::Scene& scene) {
-    return MinionPrefab<Bug_BeeDrone>(scene, "beeDrone", {"beedrone", {0.7f, 0.7f}, 0.3f});
-}
-
-engine::Prefab DungBeetlePrefab(engine::Scene& scene) {
-    return MinionPrefab<Bug_DungBeetleDrone>(scene, "beetleDrone",
-                                             {"dungbeetle", {0.8f, 0.8f}, 0.35f});
-}
-
-engine::Prefab FireDronePrefab(engine::Scene& scene) {
-    return MinionPrefab<Bug_FireDrone>(scene, "fireDrone", {"firedrone", {0.6f, 0.6f}, 0.26f});
 }
 
 }  // namespace snaptongue::content

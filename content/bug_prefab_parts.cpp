@@ -20,7 +20,7 @@ constexpr engine::CollisionFilter kBugFilter{0x0002, 0xFFFF, -1};
 
 std::vector<engine::Sprite> Frames(engine::Scene& scene, const BugLook& look,
                                    const std::string& set, int frames) {
-    const std::string stem = "bug_" + look.kind + (set.empty() ? "" : "_" + set);
+    const std::string stem = "bug_" + std::string(look.kind) + (set.empty() ? "" : "_" + set);
     std::vector<engine::Sprite> sprites;
     for (int i = 1; i <= frames; ++i) {
         sprites.push_back(authoring::SizedSprite(scene, stem + "_" + std::to_string(i), look.size));

@@ -4,11 +4,14 @@
 // ride along with a bug (a cloud, a flame, light rays).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/entity.h"
 #include "engine/core/prefab.h"
+#include "engine/core/ref.h"
 #include "engine/render/sprite.h"
+#include "game/bugs/bug_kinds.h"
 
 namespace engine {
 class AudioSource;
@@ -21,11 +24,20 @@ namespace snaptongue::content::parts {
 // Pictures are named bug_<kind>_<frame> for the primary set and bug_<kind>_<set>_<frame> for
 // the others ("hurt", "wounded", "molted", "lit", "flame").
 struct BugLook {
-    std::string kind;
+    std::string_view kind;
     engine::Vec2 size;  // world units
     float radius;       // of the body's circle
     bool breakable = true;
 };
+
+// What a template may take from its scene besides the pictures.
+struct TemplateSource {
+    engine::Scene& scene;
+    engine::Ref<engine::SpriteRenderer> darkness;  // the night overlay; may be null
+};
+
+// How a kind's template is put together from its look: a row of the template table.
+using TemplateMaker = engine::Prefab (*)(const TemplateSource& source, const BugLook& look);
 
 // The two wing frames of a set; an empty set name is the primary one.
 std::vector<engine::Sprite> Frames(engine::Scene& scene, const BugLook& look,
@@ -52,10 +64,11 @@ struct KindSets {
     std::vector<engine::Sprite> tertiary;
 };
 
+// Named as the kind table names the kind's template.
 template <class Kind, class Tune>
-engine::Prefab KindPrefab(std::string name, BugLook look, KindSets sets, int sortingLayer,
-                          bool isDrone, Tune tune) {
-    return {std::move(name), [look, sets, sortingLayer, isDrone, tune](engine::Entity& e) {
+engine::Prefab KindPrefab(BugLook look, KindSets sets, int sortingLayer, bool isDrone, Tune tune) {
+    return {KindInfo(Kind::kKind).templateName,
+            [look, sets, sortingLayer, isDrone, tune](engine::Entity& e) {
                 BuildBody(e, sets.primary.front(), look, sortingLayer);
                 auto& bug = e.AddComponent<Kind>();
                 bug.wingSprites = sets.primary;

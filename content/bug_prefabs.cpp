@@ -1,13 +1,19 @@
 #include "content/bug_prefabs.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "content/authoring.h"
+#include "content/bestiary_cards.h"
+#include "content/boss_prefabs.h"
 #include "content/bug_prefab_parts.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/bugs/bosses.h"
+#include "game/bugs/minions.h"
 #include "game/bugs/moths.h"
 #include "game/bugs/ordinary_bugs.h"
 #include "game/ui/destroy_after_seconds.h"
@@ -16,6 +22,7 @@
 namespace snaptongue::content {
 
 using parts::BugLook;
+using parts::TemplateSource;
 
 namespace {
 
@@ -26,50 +33,31 @@ constexpr auto NoTuning = [](engine::Entity&, Bug&) {};
 
 // A counted one-set kind with nothing to tune.
 template <class Kind>
-engine::Prefab PlainPrefab(engine::Scene& scene, std::string name, const BugLook& look) {
-    return parts::KindPrefab<Kind>(std::move(name), look, {parts::Frames(scene, look), {}, {}},
-                                   kLayerBugs, false, NoTuning);
+engine::Prefab Plain(const TemplateSource& s, const BugLook& look) {
+    return parts::KindPrefab<Kind>(look, {parts::Frames(s.scene, look), {}, {}}, kLayerBugs, false,
+                                   NoTuning);
 }
 
 // A counted kind that shows it is hurt after its first hit.
 template <class Kind>
-engine::Prefab HurtablePrefab(engine::Scene& scene, std::string name, const BugLook& look) {
+engine::Prefab Hurtable(const TemplateSource& s, const BugLook& look) {
     return parts::KindPrefab<Kind>(
-        std::move(name), look, {parts::Frames(scene, look), parts::Frames(scene, look, "hurt"), {}},
-        kLayerBugs, false, NoTuning);
+        look, {parts::Frames(s.scene, look), parts::Frames(s.scene, look, "hurt"), {}}, kLayerBugs,
+        false, NoTuning);
 }
 
-}  // namespace
-
-engine::Prefab RegularBugPrefab(engine::Scene& scene) {
-    return PlainPrefab<Bug_Regular>(scene, "bug_Regular", {"regular", {1.0f, 0.9f}, 0.42f});
+// A one-set kind whose kill is not counted: the bee, and the minions of the bosses.
+template <class Kind>
+engine::Prefab Uncounted(const TemplateSource& s, const BugLook& look) {
+    return parts::KindPrefab<Kind>(look, {parts::Frames(s.scene, look), {}, {}}, kLayerBugs, true,
+                                   NoTuning);
 }
 
-engine::Prefab GnatPrefab(engine::Scene& scene) {
-    return PlainPrefab<Bug_Gnat>(scene, "bug_Gnat", {"gnat", {0.6f, 0.55f}, 0.26f});
-}
-
-engine::Prefab MosquitoPrefab(engine::Scene& scene) {
-    return PlainPrefab<Bug_Mosquito>(scene, "bug_Mosquito", {"mosquito", {0.8f, 0.77f}, 0.32f});
-}
-
-engine::Prefab HorseflyPrefab(engine::Scene& scene) {
-    return PlainPrefab<Bug_Horsefly>(scene, "bug_Horsefly", {"horsefly", {1.3f, 1.15f}, 0.52f});
-}
-
-engine::Prefab DeerflyPrefab(engine::Scene& scene) {
-    return PlainPrefab<Bug_Deerfly>(scene, "bug_Deerfly", {"deerfly", {1.1f, 1.0f}, 0.45f});
-}
-
-engine::Prefab LadybugPrefab(engine::Scene& scene) {
-    return HurtablePrefab<Bug_Ladybug>(scene, "bug_Ladybug", {"ladybug", {1.0f, 1.0f}, 0.45f});
-}
-
-engine::Prefab StinkbugPrefab(engine::Scene& scene) {
-    const BugLook look{"stinkbug", {1.2f, 1.2f}, 0.5f};
-    const engine::Sprite cloud = authoring::SizedSprite(scene, "stink_cloud", kCloudSize);
+// Uncounted; it carries its stink cloud.
+engine::Prefab Stinkbug(const TemplateSource& s, const BugLook& look) {
+    const engine::Sprite cloud = authoring::SizedSprite(s.scene, "stink_cloud", kCloudSize);
     return parts::KindPrefab<Bug_Stinkbug>(
-        "bug_Stinkbug", look, {parts::Frames(scene, look), {}, {}}, kLayerBugs, true,
+        look, {parts::Frames(s.scene, look), {}, {}}, kLayerBugs, true,
         [cloud](engine::Entity& e, Bug_Stinkbug& bug) {
             auto& puff = parts::ChildPicture(e, "StinkCloud", cloud, {0, 0}, kLayerEffects);
             puff.transform().SetLocalScale({0, 0, 1});  // until the first hit
@@ -77,49 +65,101 @@ engine::Prefab StinkbugPrefab(engine::Scene& scene) {
         });
 }
 
-engine::Prefab LightingBugPrefab(engine::Scene& scene,
-                                 engine::Ref<engine::SpriteRenderer> darkness) {
-    const BugLook look{"lighting", {1.0f, 0.96f}, 0.42f, false};  // the tongue cannot eat it
-    const engine::Sprite rays = authoring::SizedSprite(scene, "light_rays", {7, 7});
-    std::vector<engine::Sprite> lit = parts::Frames(scene, look, "lit");
+// The night levels' light: it dims the night overlay while its light is on.
+engine::Prefab Lighting(const TemplateSource& s, const BugLook& look) {
+    const engine::Sprite rays = authoring::SizedSprite(s.scene, "light_rays", {7, 7});
+    std::vector<engine::Sprite> lit = parts::Frames(s.scene, look, "lit");
     return parts::KindPrefab<Bug_Lighting>(
-        "bug_Lighting", look, {parts::Frames(scene, look), lit, {}}, kLayerLightSource, false,
-        [rays, lit, darkness](engine::Entity& e, Bug_Lighting& bug) {
+        look, {parts::Frames(s.scene, look), lit, {}}, kLayerLightSource, false,
+        [rays, lit, darkness = s.darkness](engine::Entity& e, Bug_Lighting& bug) {
             e.GetComponent<engine::SpriteRenderer>()->sprite = lit.front();  // it starts lit
             bug.lightRaysLit = &parts::ChildPicture(e, "LightRays", rays, {0, 0}, kLayerLight);
             bug.lightRaysDarkBackground = darkness;
         });
 }
 
-engine::Prefab HangryBugPrefab(engine::Scene& scene) {
-    return PlainPrefab<Bug_Hangry>(scene, "bug_Hangry", {"hangry", {1.2f, 1.04f}, 0.5f});
+// One row per kind, in the order of BugKind: its look, how its template is put together, and
+// its bestiary card's hint (empty: no card) and the picture set the card shows.
+struct TemplateRow {
+    BugKind kind;
+    BugLook look;
+    parts::TemplateMaker make;
+    std::string_view cardHint;
+    std::string_view cardSet = "";
+};
+
+using K = BugKind;
+// clang-format off
+constexpr std::array<TemplateRow, kBugKindCount> kTemplates = {{
+    {K::Regular,  {"regular",  {1.0f, 0.9f}, 0.42f},  &Plain<Bug_Regular>,  "One snap and it's lunch."},
+    {K::Gnat,     {"gnat",     {0.6f, 0.55f}, 0.26f}, &Plain<Bug_Gnat>,     "Tiny! Aim true."},
+    {K::Mosquito, {"mosquito", {0.8f, 0.77f}, 0.32f}, &Plain<Bug_Mosquito>, "Small, quick and tasty."},
+    {K::Hangry,   {"hangry",   {1.2f, 1.04f}, 0.5f},  &Plain<Bug_Hangry>,
+     "Eat it for a faster tongue!"},
+    {K::Freeze,   {"freeze",   {1.0f, 0.95f}, 0.43f}, &Hurtable<Bug_Freeze>,
+     "Two snaps and every bug slows to a crawl."},
+    {K::Gold,     {"gold",     {1.0f, 0.95f}, 0.43f}, &Plain<Bug_Gold>,
+     "Catch it for every power at once!"},
+    {K::Bee,      {"bee",      {1.1f, 1.1f}, 0.48f},  &Uncounted<Bug_Bee>,
+     "Each sting swells your tongue. Ten to eat it."},
+    {K::ClownMoth,    {"clownmoth",    {1.3f, 1.0f}, 0.5f},  &Plain<Bug_Moth_Clown>,
+     "Flutters, then dives. Catch the dive."},
+    {K::TarvelMoth,   {"tarvelmoth",   {1.3f, 1.0f}, 0.5f},  &Plain<Bug_Moth_Tarvel>,
+     "Dives twice before it climbs."},
+    {K::ImperialMoth, {"imperialmoth", {1.5f, 1.1f}, 0.55f}, &Plain<Bug_Moth_Imperial>,
+     "Swoops toward the middle."},
+    {K::Horsefly, {"horsefly", {1.3f, 1.15f}, 0.52f}, &Plain<Bug_Horsefly>,
+     "Dawdles, then bolts: snap while it's slow."},
+    {K::Deerfly,  {"deerfly",  {1.1f, 1.0f}, 0.45f},  &Plain<Bug_Deerfly>,
+     "Dashes across: lead your shot."},
+    {K::Ladybug,  {"ladybug",  {1.0f, 1.0f}, 0.45f},  &Hurtable<Bug_Ladybug>,
+     "Tough shell: it takes two snaps."},
+    {K::Stinkbug, {"stinkbug", {1.2f, 1.2f}, 0.5f},   &Stinkbug,
+     "Three snaps. Each one makes it faster and smellier!"},
+    {K::Dragonfly,  {"dragonfly",   {2.6f, 2.0f}, 0.9f},  &DragonflyTemplate,
+     "Wait until the fire stops, then strike."},
+    {K::DeathsHead, {"deathshead",  {2.6f, 2.0f}, 0.95f}, &DeathsHeadMothTemplate,
+     "Every hit calls in more moths."},
+    {K::Rhino,      {"rhinobeetle", {2.2f, 2.0f}, 0.85f}, &RhinoBeetleTemplate,
+     "Dodge its beetles and hit it three times."},
+    {K::Cicada,     {"cicada",      {2.0f, 1.8f}, 0.8f},  &CicadaTemplate,
+     "Hit it again quickly, before it molts back."},
+    {K::QueenBee,   {"queenbee",    {2.2f, 2.0f}, 0.85f}, &QueenBeeTemplate,
+     "Her drones guard her. Thin them out!"},
+    // The tongue cannot eat the lighting bug; its card shows it lit.
+    {K::Lighting, {"lighting", {1.0f, 0.96f}, 0.42f, false}, &Lighting,
+     "Touch it to light up the night.", "lit"},
+    {K::CicadaShell, {"cicadashell", {1.6f, 1.4f}, 0.6f, false}, &CicadaShellTemplate, ""},
+    {K::BeeDrone,    {"beedrone",    {0.7f, 0.7f}, 0.3f},   &Uncounted<Bug_BeeDrone>, ""},
+    {K::DungBeetle,  {"dungbeetle",  {0.8f, 0.8f}, 0.35f},  &Uncounted<Bug_DungBeetleDrone>, ""},
+    {K::FireDrone,   {"firedrone",   {0.6f, 0.6f}, 0.26f},  &Uncounted<Bug_FireDrone>, ""},
+}};
+// clang-format on
+
+constexpr bool InKindOrder() {
+    for (int i = 0; i < kBugKindCount; ++i)
+        if (static_cast<int>(kTemplates[i].kind) != i) return false;
+    return true;
+}
+static_assert(InKindOrder(), "the rows follow BugKind");
+
+const TemplateRow& RowOf(BugKind kind) {
+    return kTemplates[static_cast<int>(kind)];
 }
 
-engine::Prefab BeePrefab(engine::Scene& scene) {
-    const BugLook look{"bee", {1.1f, 1.1f}, 0.48f};
-    return parts::KindPrefab<Bug_Bee>("bug_Bee", look, {parts::Frames(scene, look), {}, {}},
-                                      kLayerBugs, true, NoTuning);
+}  // namespace
+
+engine::Prefab BugTemplate(BugKind kind, engine::Scene& scene,
+                           engine::Ref<engine::SpriteRenderer> darkness) {
+    const TemplateRow& row = RowOf(kind);
+    return row.make({scene, darkness}, row.look);
 }
 
-engine::Prefab FreezeBugPrefab(engine::Scene& scene) {
-    return HurtablePrefab<Bug_Freeze>(scene, "bug_Freeze", {"freeze", {1.0f, 0.95f}, 0.43f});
-}
-
-engine::Prefab GoldBugPrefab(engine::Scene& scene) {
-    return PlainPrefab<Bug_Gold>(scene, "bug_Gold", {"gold", {1.0f, 0.95f}, 0.43f});
-}
-
-engine::Prefab ClownMothPrefab(engine::Scene& scene) {
-    return PlainPrefab<Bug_Moth_Clown>(scene, "moth_Clown", {"clownmoth", {1.3f, 1.0f}, 0.5f});
-}
-
-engine::Prefab TarvelMothPrefab(engine::Scene& scene) {
-    return PlainPrefab<Bug_Moth_Tarvel>(scene, "moth_Tarvel", {"tarvelmoth", {1.3f, 1.0f}, 0.5f});
-}
-
-engine::Prefab ImperialMothPrefab(engine::Scene& scene) {
-    return PlainPrefab<Bug_Moth_Imperial>(scene, "moth_Imperial",
-                                          {"imperialmoth", {1.5f, 1.1f}, 0.55f});
+Card BestiaryCard(int number) {
+    const BugKindInfo& kind = *KindWithCard(number);
+    const TemplateRow& row = RowOf(kind.kind);
+    const std::string set = row.cardSet.empty() ? "" : std::string(row.cardSet) + "_";
+    return {kind.name, "bug_" + std::string(row.look.kind) + "_" + set + "1", row.cardHint};
 }
 
 engine::Prefab SmokePrefab(engine::Scene& scene) {

@@ -1,10 +1,14 @@
 #pragma once
-// The templates of the ordinary bug kinds the play controllers let in: pictures, body and
-// collider, and each kind's component with its tuning. The bosses and their minions are in
-// boss_prefabs.h.
+// The template of every bug kind, from its row of the template table: pictures, body and
+// collider, and the kind's component with its tuning. What the kind is in the game (its family,
+// counting, card and sound) is its row of the kind table, game/bugs/bug_kinds.h.
+
+#include <string>
+#include <string_view>
 
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
+#include "game/bugs/bug_kind.h"
 
 namespace engine {
 class Scene;
@@ -26,24 +30,11 @@ enum SortingLayer : int {
     kLayerLightSource = 8,
 };
 
-engine::Prefab RegularBugPrefab(engine::Scene& scene);
-engine::Prefab GnatPrefab(engine::Scene& scene);
-engine::Prefab MosquitoPrefab(engine::Scene& scene);
-engine::Prefab HorseflyPrefab(engine::Scene& scene);
-engine::Prefab DeerflyPrefab(engine::Scene& scene);
-engine::Prefab LadybugPrefab(engine::Scene& scene);
-// Uncounted; it carries its stink cloud.
-engine::Prefab StinkbugPrefab(engine::Scene& scene);
-// The night levels' light: it dims `darkness` (the scene's night overlay) while its light is on.
-engine::Prefab LightingBugPrefab(engine::Scene& scene,
-                                 engine::Ref<engine::SpriteRenderer> darkness);
-engine::Prefab HangryBugPrefab(engine::Scene& scene);
-engine::Prefab BeePrefab(engine::Scene& scene);  // uncounted
-engine::Prefab FreezeBugPrefab(engine::Scene& scene);
-engine::Prefab GoldBugPrefab(engine::Scene& scene);
-engine::Prefab ClownMothPrefab(engine::Scene& scene);
-engine::Prefab TarvelMothPrefab(engine::Scene& scene);
-engine::Prefab ImperialMothPrefab(engine::Scene& scene);
+// A kind's template. `darkness` is the scene's night overlay, which the lighting bug dims while
+// its light is on; without it the lighting bug shows its light rays only.
+engine::Prefab BugTemplate(BugKind kind, engine::Scene& scene,
+                           engine::Ref<engine::SpriteRenderer> darkness = nullptr);
+
 // The puff a dying bug leaves behind.
 engine::Prefab SmokePrefab(engine::Scene& scene);
 

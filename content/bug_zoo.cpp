@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "content/boss_prefabs.h"
 #include "content/bug_prefabs.h"
 #include "content/play_field.h"
 #include "content/scene_table.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/uikit/ui_text.h"
+#include "game/bugs/bug_kinds.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/play/game_manager.h"
@@ -40,11 +40,10 @@ class BugZoo : public GameManager {
             backgroundController->LoadImage(1, BackgroundController::EDayNightMode::day);
         }
         CreateBug(bug_Lighting, RandomSpawn_T_Only());
-        Instantiate_normalBugs(1, 1, 1);
-        Instantiate_Powerup_Bugs(1, 1, 1, 1);
-        Instantiate_Moths(1, 1, 1);
-        Instantiate_strongBugs(1, 1, 1, 1);
-        Instantiate_Boss_Bugs(1, 1, 1, 1, 1);
+        for (SpawnFamily family : kAllFamilies) {
+            const std::vector<int> one(KindsOf(family).size(), 1);
+            LetFamilyIn(family, one);
+        }
         for (const engine::Prefab& minion : minions) CreateBug(minion, RandomSpawn_T_Only());
         StartRoutine("Restock", Restock());
     }
@@ -74,16 +73,15 @@ class BugZoo : public GameManager {
     engine::Routine Restock() {
         while (true) {
             co_await engine::WaitSeconds{kRestockSeconds};
-            Instantiate_normalBugs(Missing(bug_Regular), Missing(bug_Gnat), Missing(bug_Mosquito));
-            Instantiate_Powerup_Bugs(Missing(bug_Hangry), Missing(bug_Bee), Missing(bug_Freeze),
-                                     Missing(bug_Gold));
-            Instantiate_Moths(Missing(moth_Clown), Missing(moth_Tarvel), Missing(moth_Imperial));
-            Instantiate_strongBugs(Missing(bug_Horsefly), Missing(bug_Stinkbug),
-                                   Missing(bug_Deerfly), Missing(bug_Ladybug));
-            for (const engine::Prefab* boss :
-                 {&boss_Dragonfly, &boss_DH, &boss_Rhino, &boss_Cicada, &boss_QueenBee}) {
-                BringBackBoss(*boss);
+            for (SpawnFamily family : kAllFamilies) {
+                if (family == SpawnFamily::Bosses) continue;
+                std::vector<int> missing(KindsOf(family).size());
+                for (const BugKindInfo& kind : KindsOf(family))
+                    missing[kind.parameter] = Missing(TemplateOf(kind.kind));
+                LetFamilyIn(family, missing);
             }
+            for (const BugKindInfo& boss : KindsOf(SpawnFamily::Bosses))
+                BringBackBoss(TemplateOf(boss.kind));
             for (const engine::Prefab& minion : minions) {
                 if (Missing(minion)) CreateBug(minion, RandomSpawn_T_Only());
             }
@@ -100,9 +98,10 @@ void BuildBugZoo(engine::Scene& scene) {
     AuthorGameManager(zoo, scene, field);
     zoo.popupBeastiary = nullptr;  // no first-meeting cards, and no flags used up
     // Its light rays only: the night overlay would hide the whole zoo once the light goes out.
-    zoo.bug_Lighting = LightingBugPrefab(scene, nullptr);
-    zoo.minions = {CicadaShellPrefab(scene), BeeDronePrefab(scene), DungBeetlePrefab(scene),
-                   FireDronePrefab(scene)};
+    zoo.bug_Lighting = BugTemplate(BugKind::Lighting, scene);
+    for (const BugKindInfo& kind : BugKinds()) {
+        if (!kind.templateField) zoo.minions.push_back(BugTemplate(kind.kind, scene));
+    }
 }
 
 }  // namespace snaptongue::content

@@ -55,15 +55,16 @@ std::function<void()> Call(engine::Ref<T> target, void (T::*action)()) {
     };
 }
 
-engine::Entity& BuildCard(engine::Scene& scene, engine::Entity& strip, int index) {
-    const Card& card = kCards[index];
-    const std::string n = std::to_string(index + 1);
+// A card, at its place in the strip.
+engine::Entity& BuildCard(engine::Scene& scene, engine::Entity& strip, int number) {
+    const int index = number - 1;
+    const Card card = BestiaryCard(number);
+    const std::string n = std::to_string(number);
     auto& frame = authoring::UiPicture(
         scene, "Card " + n, strip, {{0.5f, 0.5f}, {kCardSpacing * index, 0}, {520, 660}}, "card");
     engine::Entity& e = frame.entity();
-    auto& picture =
-        authoring::UiPicture(scene, "Card Picture " + n, e, {{0.5f, 0.5f}, {0, 125}, {300, 250}},
-                             std::string(card.image));
+    auto& picture = authoring::UiPicture(scene, "Card Picture " + n, e,
+                                         {{0.5f, 0.5f}, {0, 125}, {300, 250}}, card.image);
     picture.preserveAspect = true;
     authoring::UiLabel(scene, "Card Name " + n, e, {{0.5f, 0.5f}, {0, -140}, {480, 80}},
                        std::string(card.name), {46, kInk});
@@ -169,10 +170,10 @@ Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
     engine::Entity& strip =
         authoring::UiElement(scene, "BeastiaryStrip", panel, {{0.5f, 0.5f}, {0, -30}, {0, 0}});
     auto& popup = scene.CreateEntity("Popup_Beastiary").AddComponent<Popup_Beastiary>();
-    for (int i = 0; i < static_cast<int>(kCards.size()); ++i) {
-        engine::Entity& card = BuildCard(scene, strip, i);
-        if (i == 0) popup.bug1 = card.GetComponent<engine::RectTransform>();
-        if (i == 1) popup.bug2 = card.GetComponent<engine::RectTransform>();
+    for (int n = 1; n <= Popup_Beastiary::kCards; ++n) {
+        engine::Entity& card = BuildCard(scene, strip, n);
+        if (n == 1) popup.bug1 = card.GetComponent<engine::RectTransform>();
+        if (n == 2) popup.bug2 = card.GetComponent<engine::RectTransform>();
     }
     popup.panel = strip.GetComponent<engine::RectTransform>();
     popup.canvasSlider = &slider;

@@ -24,14 +24,14 @@ using authoring::Place;
 namespace {
 
 constexpr int kColumns = 5;
-constexpr int kRows = static_cast<int>(kCards.size()) / kColumns;
+constexpr int kRows = Popup_Beastiary::kCards / kColumns;
 constexpr engine::Vec2 kSlotSize{300, 190};
 constexpr engine::Vec2 kSlotSpacing{330, 205};
 constexpr engine::Vec2 kShelfCentre{0, -45};
 
 void BuildSlot(engine::Scene& scene, engine::Entity& shelf, BestiaryShelf& shelfControl,
                int index) {
-    const Card& card = kCards[index];
+    const Card card = BestiaryCard(index + 1);
     const engine::Vec2 at = authoring::GridCell(index, kColumns, kRows, kSlotSpacing);
     const std::string n = std::to_string(index + 1);
     engine::Entity& e =
@@ -74,7 +74,7 @@ void BuildTrophy(engine::Scene& scene) {
                                       {{0.5f, 0.5f}, {0, -40}, {720, 50}}, "", {34, kMenuInk});
     engine::Entity& grid =
         authoring::UiElement(scene, "Shelf", *menu.canvas, {{0.5f, 0.5f}, kShelfCentre, {0, 0}});
-    for (int i = 0; i < static_cast<int>(kCards.size()); ++i) BuildSlot(scene, grid, shelf, i);
+    for (int i = 0; i < Popup_Beastiary::kCards; ++i) BuildSlot(scene, grid, shelf, i);
 }
 
 }  // namespace snaptongue::content

@@ -1,21 +1,12 @@
 #include "game/audio/audio_sound_fx.h"
 
-#include <array>
-
 #include "engine/core/random.h"
 #include "engine/sound/audio_source.h"
+#include "game/bugs/bug_kinds.h"
 
 namespace snaptongue {
 
 namespace {
-
-// The order of bug_Specific.
-constexpr std::array<std::string_view, AudioSoundFX::kBugSoundCount> kBugSoundKeys = {
-    "regular",   "horsefly",     "mosquito", "gnat",       "deerfly",  "clownmoth",
-    "quormoth",  "imperialmoth", "ladybug",  "lighting",   "stinkbug", "hangryfly",
-    "freezefly", "bumblebee",    "dronebee", "dungbeetle", "firefly",  "dragonfly",
-    "DHmoth",    "rhinobeetle",  "cicada",   "queenbee",   "goldfly",
-};
 
 // The last tongue sound stands in for every draw above this index.
 constexpr int kLastTongueIndex = 10;
@@ -23,13 +14,13 @@ constexpr int kLastTongueIndex = 10;
 }  // namespace
 
 std::optional<int> AudioSoundFX::BugSoundIndex(std::string_view key) {
-    for (size_t i = 0; i < kBugSoundKeys.size(); ++i)
-        if (kBugSoundKeys[i] == key) return static_cast<int>(i);
-    return std::nullopt;
+    const BugKindInfo* kind = KindWithSoundKey(key);
+    return kind ? std::optional(kind->soundIndex) : std::nullopt;
 }
 
 std::string_view AudioSoundFX::BugSoundKey(int index) {
-    return index >= 0 && index < kBugSoundCount ? kBugSoundKeys[index] : std::string_view();
+    const BugKindInfo* kind = KindWithSoundIndex(index);
+    return kind ? kind->soundKey : std::string_view();
 }
 
 void AudioSoundFX::Play(const engine::Ref<engine::AudioSource>& source) {

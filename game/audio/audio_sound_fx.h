@@ -43,7 +43,8 @@ class AudioSoundFX : public engine::Component {
     void PlayPopUpFX();
     void PlayBossFX();
 
-    // The bug_Specific index of a sound key; empty for any other text.
+    // The bug_Specific index of a sound key; empty for any other text. The keys and their
+    // order are the kind table's (game/bugs/bug_kinds.h).
     static std::optional<int> BugSoundIndex(std::string_view key);
     // The key at an index of the table (clip names follow it).
     static std::string_view BugSoundKey(int index);

@@ -76,7 +76,7 @@ void Bug_BOSS_Cicada::ShowMoltWindow() {
 }
 
 void Bug_BOSS_Cicada::ActivateOnHitAbility() {
-    PlayBugSound("cicada");
+    PlayBugSound(kKind);
     useSecondary = true;  // the molted look
     molted = true;
     shellTimer = shellTimer_StartValue;
@@ -96,7 +96,7 @@ void Bug_BOSS_DH::Start() {
 }
 
 void Bug_BOSS_DH::ActivateOnHitAbility() {
-    PlayBugSound("DHmoth");
+    PlayBugSound(kKind);
     wingFlapStart *= 0.5f;
     speed *= 2;
     NextDamageStage();
@@ -177,7 +177,7 @@ void Bug_BOSS_Dragonfly::ActivateFire() {
 }
 
 void Bug_BOSS_Dragonfly::ActivateOnHitAbility() {
-    PlayBugSound("dragonfly");
+    PlayBugSound(kKind);
     if (breathingFire) {
         // Not counted: the flames hurt back.
         engine().Vibrate();
@@ -211,7 +211,7 @@ void Bug_BOSS_QueenBee::Update() {
 }
 
 void Bug_BOSS_QueenBee::ActivateOnHitAbility() {
-    PlayBugSound("queenbee");
+    PlayBugSound(kKind);
     NextDamageStage();
     SpawnDroneBee(kDronesPerHit);
 }
@@ -242,7 +242,7 @@ void Bug_BOSS_Rhino::Update() {
 }
 
 void Bug_BOSS_Rhino::ActivateOnHitAbility() {
-    PlayBugSound("rhinobeetle");
+    PlayBugSound(kKind);
     if (!useTertiary) SpawnBeetleDrone(1);
     NextDamageStage();
 }

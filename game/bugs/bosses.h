@@ -38,6 +38,7 @@ class BossBug : public Bug {
 // opens the window; when the window closes unhit, the count starts over.
 class Bug_BOSS_Cicada : public BossBug {
   public:
+    static constexpr BugKind kKind = BugKind::Cicada;
     engine::Prefab cicadaShell;
     float shellTimer_StartValue = 3;  // seconds of the molt window; positive
 
@@ -48,7 +49,7 @@ class Bug_BOSS_Cicada : public BossBug {
 
   protected:
     void ActivateOnHitAbility() override;
-    void ActivateOnKillAbility() override { PlayBugSound("cicada"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 
   private:
     void ShowMoltWindow();
@@ -61,6 +62,7 @@ class Bug_BOSS_Cicada : public BossBug {
 // from the field's edges (never in the timer mode, which replaces every bug eaten instead).
 class Bug_BOSS_DH : public BossBug {
   public:
+    static constexpr BugKind kKind = BugKind::DeathsHead;
     static constexpr int kMothsPerHit = 5;
 
     engine::Prefab moth_Clown;
@@ -73,7 +75,7 @@ class Bug_BOSS_DH : public BossBug {
 
   protected:
     void ActivateOnHitAbility() override;
-    void ActivateOnKillAbility() override { PlayBugSound("DHmoth"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 
   private:
     engine::Ref<LevelManager> levelManager;
@@ -85,6 +87,7 @@ class Bug_BOSS_DH : public BossBug {
 // drones; a counted hit puts the fire out, and it flares up again on the next frame.
 class Bug_BOSS_Dragonfly : public BossBug {
   public:
+    static constexpr BugKind kKind = BugKind::Dragonfly;
     static constexpr int kFireDronesPerTouch = 3;
     static constexpr float kShakeDuration = 1;
     static constexpr float kShakeFactor = 0.2f;
@@ -103,7 +106,7 @@ class Bug_BOSS_Dragonfly : public BossBug {
 
   protected:
     void ActivateOnHitAbility() override;
-    void ActivateOnKillAbility() override { PlayBugSound("dragonfly"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 
   private:
     void Control_Wing_Flap();
@@ -122,6 +125,7 @@ class Bug_BOSS_Dragonfly : public BossBug {
 // each non-killing hit.
 class Bug_BOSS_QueenBee : public BossBug {
   public:
+    static constexpr BugKind kKind = BugKind::QueenBee;
     static constexpr int kDronesAtStart = 3;
     static constexpr int kDronesPerHit = 5;
 
@@ -135,7 +139,7 @@ class Bug_BOSS_QueenBee : public BossBug {
 
   protected:
     void ActivateOnHitAbility() override;
-    void ActivateOnKillAbility() override { PlayBugSound("queenbee"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 
   private:
     float droneTimer = 0;
@@ -146,6 +150,7 @@ class Bug_BOSS_QueenBee : public BossBug {
 // last second of each.
 class Bug_BOSS_Rhino : public BossBug {
   public:
+    static constexpr BugKind kKind = BugKind::Rhino;
     static constexpr const char* kBeetleTimerName = "Dung Beetle Timer";
     static constexpr float kBeetleCycle = 3;
     static constexpr int kBeetlesAtStart = 2;
@@ -162,7 +167,7 @@ class Bug_BOSS_Rhino : public BossBug {
 
   protected:
     void ActivateOnHitAbility() override;
-    void ActivateOnKillAbility() override { PlayBugSound("rhinobeetle"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 };
 
 }  // namespace snaptongue

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/sound/audio_source.h"
 #include "game/audio/audio_sound_fx.h"
+#include "game/bugs/bug_kinds.h"
 #include "game/bugs/kill_effect.h"
 #include "game/frog/camera_controller.h"
 #include "game/frog/power_up_controller.h"
@@ -155,8 +156,8 @@ engine::Vec2 Bug::BodyPosition() const {
     return rB2D->Position();
 }
 
-void Bug::PlayBugSound(std::string_view key) const {
-    if (auto* fx = FindObjectOfType<AudioSoundFX>()) fx->PlayBugFX(key);
+void Bug::PlayBugSound(BugKind kind) const {
+    if (auto* fx = FindObjectOfType<AudioSoundFX>()) fx->PlayBugFX(KindInfo(kind).soundKey);
 }
 
 void Bug::ShakeCamera(float duration, float shakeFactor) const {

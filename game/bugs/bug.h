@@ -4,6 +4,7 @@
 // through other bugs), and reacts to trigger contacts with the tongue.
 //
 // A kind is written as
+//   - its kind, kKind, which names its row of the kind table (bug_kinds.h);
 //   - its start: set the fields it changes (wing-frame time, roaming box, direction-change
 //     span, flags), then call StandardStart(maxHits, speed), then set what comes after the
 //     first direction;
@@ -12,13 +13,13 @@
 //   - its two ability hooks, ActivateOnHitAbility() and ActivateOnKillAbility().
 // A kind with its own contact handling overrides OnTriggerEnter (the lighting bug).
 
-#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
+#include "game/bugs/bug_kind.h"
 
 namespace engine {
 class AudioSource;
@@ -98,7 +99,8 @@ class Bug : public engine::Component {
 
     // The abilities' effects, through the scene's one sound-effect player and camera controller,
     // found afresh each time (either may be missing).
-    void PlayBugSound(std::string_view key) const;
+    // The sound key of the kind (its row of the kind table).
+    void PlayBugSound(BugKind kind) const;
     void ShakeCamera(float duration, float shakeFactor) const;
 
     float wingFlapStart = 0.05f;  // seconds per wing frame

@@ -15,13 +15,14 @@ class Timer;
 // Swarms in a band 11 units wide just below the queen.
 class Bug_BeeDrone : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::BeeDrone;
     static constexpr float kSwarmHalfWidth = 5.5f;
 
     void Start() override;
     void Update() override;
 
   protected:
-    void ActivateOnKillAbility() override { PlayBugSound("dronebee"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 
   private:
     engine::Ref<Bug_BOSS_QueenBee> queenBee;
@@ -30,6 +31,7 @@ class Bug_BeeDrone : public Bug {
 // Roams for two seconds of each 3-second beetle cycle and homes in on the rhino in the last.
 class Bug_DungBeetleDrone : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::DungBeetle;
     static constexpr float kHomingBelow = 1;  // seconds left on the beetle clock
     static constexpr float kHomingJitter = 6;
 
@@ -40,7 +42,7 @@ class Bug_DungBeetleDrone : public Bug {
     void Update() override;
 
   protected:
-    void ActivateOnKillAbility() override { PlayBugSound("dungbeetle"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 
   private:
     bool Homing() const;
@@ -49,10 +51,11 @@ class Bug_DungBeetleDrone : public Bug {
 // The dragonfly's sparks: plain one-hit bugs.
 class Bug_FireDrone : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::FireDrone;
     void Start() override { StandardStart(1, 1); }
 
   protected:
-    void ActivateOnKillAbility() override { PlayBugSound("firefly"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 };
 
 // The cicada's molted skin: an obstacle the tongue bounces off. It drifts sideways and sinks,
@@ -60,6 +63,7 @@ class Bug_FireDrone : public Bug {
 // past the left edge.
 class Bug_CicadaShell : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::CicadaShell;
     static constexpr float kLifetime = 10;
     static constexpr float kDriftReach = 10;
 

@@ -41,34 +41,37 @@ class Bug_Moth : public Bug {
 // Dives and climbs straight or slanting either way.
 class Bug_Moth_Clown : public Bug_Moth {
   public:
+    static constexpr BugKind kKind = BugKind::ClownMoth;
     Bug_Moth_Clown() : Bug_Moth(1, 0.25f) {}
 
   protected:
     engine::Vec2 DiveVelocity() override { return SlantedSwoop(-4); }
     engine::Vec2 ClimbVelocity() override { return SlantedSwoop(6); }
-    void ActivateOnKillAbility() override { PlayBugSound("clownmoth"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 };
 
 // The clown moth's swoops, with two dives to a cycle.
 class Bug_Moth_Tarvel : public Bug_Moth {
   public:
+    static constexpr BugKind kKind = BugKind::TarvelMoth;
     Bug_Moth_Tarvel() : Bug_Moth(2, 0.25f) {}
 
   protected:
     engine::Vec2 DiveVelocity() override { return SlantedSwoop(-4); }
     engine::Vec2 ClimbVelocity() override { return SlantedSwoop(6); }
-    void ActivateOnKillAbility() override { PlayBugSound("quormoth"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 };
 
 // Dives toward the field's middle line, and climbs straight up.
 class Bug_Moth_Imperial : public Bug_Moth {
   public:
+    static constexpr BugKind kKind = BugKind::ImperialMoth;
     Bug_Moth_Imperial() : Bug_Moth(1, 0.35f) {}
 
   protected:
     engine::Vec2 DiveVelocity() override;
     engine::Vec2 ClimbVelocity() override;
-    void ActivateOnKillAbility() override { PlayBugSound("imperialmoth"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 };
 
 }  // namespace snaptongue

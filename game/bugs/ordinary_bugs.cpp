@@ -78,7 +78,7 @@ void Bug_Deerfly::Update() {
 }
 
 void Bug_Ladybug::ActivateOnHitAbility() {
-    PlayBugSound("ladybug");
+    PlayBugSound(kKind);
     useSecondary = true;  // it shows it is hurt
 }
 
@@ -107,7 +107,7 @@ void Bug_Stinkbug::Update() {
 }
 
 void Bug_Stinkbug::ActivateOnHitAbility() {
-    PlayBugSound("stinkbug");
+    PlayBugSound(kKind);
     speed *= speedChanged ? 0.5f : 2.0f;
     speedChanged = !speedChanged;
     StopRoutine("CloudIncrease");
@@ -186,7 +186,7 @@ void Bug_Lighting::BugLightOff(float darkness_transparency) {
 }
 
 void Bug_Lighting::OnTriggerEnter(engine::Collider& /*other*/) {
-    PlayBugSound("lighting");
+    PlayBugSound(kKind);
     engine().Vibrate();
     if (lightTimer > 0) {
         lightTimer = 0;  // out on the next frame
@@ -199,29 +199,29 @@ void Bug_Lighting::OnTriggerEnter(engine::Collider& /*other*/) {
 // Power-up kinds.
 
 void Bug_Hangry::ActivateOnKillAbility() {
-    PlayBugSound("hangryfly");
+    PlayBugSound(kKind);
     if (powerUpController) powerUpController->SetTongueSpeed(PowerUpController::kHangryTongueSpeed);
 }
 
 void Bug_Bee::ActivateOnHitAbility() {
-    PlayBugSound("bumblebee");
+    PlayBugSound(kKind);
     if (powerUpController) powerUpController->SetSwollen();
 }
 
 void Bug_Freeze::ActivateOnHitAbility() {
-    PlayBugSound("freezefly");
+    PlayBugSound(kKind);
     useSecondary = true;
     speed = 1;
 }
 
 void Bug_Freeze::ActivateOnKillAbility() {
-    PlayBugSound("freezefly");
+    PlayBugSound(kKind);
     log().Info(kPowerUpKillLog);
     if (powerUpController) powerUpController->SetBugSpeed(PowerUpController::kFreezeBugSpeed);
 }
 
 void Bug_Gold::ActivateOnKillAbility() {
-    PlayBugSound("goldfly");
+    PlayBugSound(kKind);
     log().Info(kPowerUpKillLog);
     if (powerUpController) {
         powerUpController->SetBugSpeed();

@@ -16,37 +16,41 @@ namespace snaptongue {
 
 class Bug_Regular : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Regular;
     void Start() override { StandardStart(1, 1); }
 
   protected:
-    void ActivateOnKillAbility() override { PlayBugSound("regular"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 };
 
 class Bug_Gnat : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Gnat;
     void Start() override { StandardStart(1, 1); }
 
   protected:
-    void ActivateOnKillAbility() override { PlayBugSound("gnat"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 };
 
 class Bug_Mosquito : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Mosquito;
     void Start() override { StandardStart(1, 1); }
 
   protected:
-    void ActivateOnKillAbility() override { PlayBugSound("mosquito"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 };
 
 // Flies in phases: slow (speed 0.5) for 1 to 2 seconds, fast (speed 3) for 2 to 3. Each new
 // speed shows from the next change of direction.
 class Bug_Horsefly : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Horsefly;
     void Start() override;
     void Update() override;
 
   protected:
-    void ActivateOnKillAbility() override { PlayBugSound("horsefly"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 
   private:
     bool goingFast = true;
@@ -57,6 +61,7 @@ class Bug_Horsefly : public Bug {
 // at one unit a second and dashes again. Freeze slows it at once.
 class Bug_Deerfly : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Deerfly;
     static constexpr float kTurnRightOf = 21;  // beyond the right edge
     static constexpr float kTurnLeftOf = -4;   // beyond the left edge
 
@@ -64,7 +69,7 @@ class Bug_Deerfly : public Bug {
     void Update() override;
 
   protected:
-    void ActivateOnKillAbility() override { PlayBugSound("deerfly"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 
   private:
     bool movingRight = true;
@@ -76,11 +81,12 @@ class Bug_Deerfly : public Bug {
 // Takes two hits; the first shows it hurt.
 class Bug_Ladybug : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Ladybug;
     void Start() override { StandardStart(2, 1); }
 
   protected:
     void ActivateOnHitAbility() override;
-    void ActivateOnKillAbility() override { PlayBugSound("ladybug"); }
+    void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 };
 
 // Patrols left and right at its spawn height, deaf to Freeze. Each of its first two hits
@@ -88,6 +94,7 @@ class Bug_Ladybug : public Bug {
 // briefly; the third eats it, silently.
 class Bug_Stinkbug : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Stinkbug;
     static constexpr float kTurnRightOf = 17;
     static constexpr float kTurnLeftOf = 0.5f;
     static constexpr float kShakeDuration = 0.2f;
@@ -115,6 +122,7 @@ class Bug_Stinkbug : public Bug {
 // its last second, then stays out until the next touch.
 class Bug_Lighting : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Lighting;
     engine::Ref<engine::SpriteRenderer> lightRaysDarkBackground;  // shown while the light is off
     engine::Ref<engine::SpriteRenderer> lightRaysLit;  // shown while it is on; follows the bug
 
@@ -136,6 +144,7 @@ class Bug_Lighting : public Bug {
 // The power-up kinds. Hangry's kill switches on the Hangry mode (a tongue three times as fast).
 class Bug_Hangry : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Hangry;
     void Start() override { StandardStart(1, 1.5f); }
 
   protected:
@@ -145,6 +154,7 @@ class Bug_Hangry : public Bug {
 // Ten hits; each of the first nine restarts the Swollen mode. The tenth eats it, silently.
 class Bug_Bee : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Bee;
     void Start() override { StandardStart(10, 0.75f); }
 
   protected:
@@ -154,6 +164,7 @@ class Bug_Bee : public Bug {
 // Two hits: the first shows it hurt and slows it from speed 2 to 1; its kill starts Freeze.
 class Bug_Freeze : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Freeze;
     void Start() override { StandardStart(2, 2); }
 
   protected:
@@ -164,6 +175,7 @@ class Bug_Freeze : public Bug {
 // Its kill starts all three power-up modes.
 class Bug_Gold : public Bug {
   public:
+    static constexpr BugKind kKind = BugKind::Gold;
     void Start() override { StandardStart(1, 1); }
 
   protected:

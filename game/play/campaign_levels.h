@@ -9,14 +9,10 @@
 #include <optional>
 #include <span>
 
+#include "game/bugs/bug_kind.h"
 #include "game/ui/background_controller.h"
 
 namespace snaptongue {
-
-enum class SpawnFamily { Normal, PowerUp, Moths, Strong, Bosses };
-inline constexpr SpawnFamily kAllFamilies[] = {SpawnFamily::Normal, SpawnFamily::PowerUp,
-                                               SpawnFamily::Moths, SpawnFamily::Strong,
-                                               SpawnFamily::Bosses};
 
 // A background that replaces the one the level's number chose.
 struct LevelBackground {
@@ -49,6 +45,22 @@ struct CampaignLevel {
     }
     bool Starts(SpawnFamily family) const {
         return std::ranges::find(Families(), family) != Families().end();
+    }
+    // A family's counts, in its operation's parameter order.
+    std::span<const int> Counts(SpawnFamily family) const {
+        switch (family) {
+            case SpawnFamily::Normal:
+                return normal;
+            case SpawnFamily::PowerUp:
+                return powerUp;
+            case SpawnFamily::Moths:
+                return moths;
+            case SpawnFamily::Strong:
+                return strong;
+            case SpawnFamily::Bosses:
+                break;
+        }
+        return bosses;
     }
 };
 

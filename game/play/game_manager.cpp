@@ -7,6 +7,7 @@
 #include "engine/uikit/ui_image.h"
 #include "game/audio/audio_sound_fx.h"
 #include "game/audio/music_player.h"
+#include "game/bugs/bug_kinds.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/progress/access_save_data.h"
@@ -120,126 +121,115 @@ void GameManager::CreateBug(const engine::Prefab& bugTemplate, engine::Vec2 at) 
 // The families: first-meeting checks in parameter order, spawns in the family's own order.
 
 void GameManager::Instantiate_normalBugs(int regular, int gnat, int mosq) {
-    if (popupBeastiary) CheckForTutorial_Normal(regular, gnat, mosq);
-    StartRoutine(LoadNormalBugs(regular, gnat, mosq));
+    const int counts[] = {regular, gnat, mosq};
+    LetFamilyIn(SpawnFamily::Normal, counts);
 }
 
 void GameManager::Instantiate_Powerup_Bugs(int hangry, int bee, int freeze, int gold) {
-    if (popupBeastiary) CheckForTutorial_Powerup(hangry, bee, freeze, gold);
-    StartRoutine(LoadPowerBugs(hangry, bee, freeze, gold));
+    const int counts[] = {hangry, bee, freeze, gold};
+    LetFamilyIn(SpawnFamily::PowerUp, counts);
 }
 
 void GameManager::Instantiate_Moths(int m_clown, int m_tarvel, int m_imperial) {
-    if (popupBeastiary) CheckForTutorial_Moths(m_clown, m_tarvel, m_imperial);
-    StartRoutine(LoadMothBugs(m_clown, m_tarvel, m_imperial));
+    const int counts[] = {m_clown, m_tarvel, m_imperial};
+    LetFamilyIn(SpawnFamily::Moths, counts);
 }
 
 void GameManager::Instantiate_strongBugs(int horse, int stink, int deer, int lady) {
-    if (popupBeastiary) CheckForTutorial_Strong(horse, stink, deer, lady);
-    StartRoutine(LoadStrongBugs(horse, stink, deer, lady));
-}
-
-engine::Routine GameManager::LoadNormalBugs(int regular, int gnat, int mosq) {
-    return LetBugsIn({{&bug_Regular, &kinds::kRegular, regular},
-                      {&bug_Gnat, &kinds::kGnat, gnat},
-                      {&bug_Mosquito, &kinds::kMosquito, mosq}},
-                     normalBugsAllSpawned);
-}
-
-engine::Routine GameManager::LoadPowerBugs(int hangry, int bee, int freeze, int gold) {
-    // Bees come last.
-    return LetBugsIn({{&bug_Hangry, &kinds::kHangry, hangry},
-                      {&bug_Freeze, &kinds::kFreeze, freeze},
-                      {&bug_Gold, &kinds::kGold, gold},
-                      {&bug_Bee, &kinds::kBee, bee}},
-                     powerBugsAllSpawned);
-}
-
-engine::Routine GameManager::LoadMothBugs(int clown, int tarvel, int imperial) {
-    return LetBugsIn({{&moth_Clown, &kinds::kClownMoth, clown},
-                      {&moth_Tarvel, &kinds::kTarvelMoth, tarvel},
-                      {&moth_Imperial, &kinds::kImperialMoth, imperial}},
-                     mothBugsAllSpawned);
-}
-
-engine::Routine GameManager::LoadStrongBugs(int horse, int stink, int deer, int lady) {
-    // Deerflies before ladybugs, stinkbugs last.
-    return LetBugsIn({{&bug_Horsefly, &kinds::kHorsefly, horse},
-                      {&bug_Deerfly, &kinds::kDeerfly, deer},
-                      {&bug_Ladybug, &kinds::kLadybug, lady},
-                      {&bug_Stinkbug, &kinds::kStinkbug, stink}},
-                     strongBugsAllSpawned);
-}
-
-// `spawnOrder` points at this component's own templates, and `allSpawned` is one of its flags:
-// both live as long as the routine, which dies with the component.
-engine::Routine GameManager::LetBugsIn(std::vector<KindCount> spawnOrder, bool& allSpawned) {
-    for (const KindCount& entry : spawnOrder) {
-        for (int i = 0; i < entry.count; ++i) {
-            minTongueHits += entry.kind->weight;
-            if (entry.kind->counted) bugStats->UpdateBugCount(1);
-            CreateBug(*entry.bugTemplate, EntryPointOf(entry.kind->entry));
-            co_await engine::WaitSeconds{kSpawnInterval};
-        }
-    }
-    allSpawned = true;
-}
-
-void GameManager::CheckForTutorial_Normal(int regular, int gnat, int mosq) {
-    const KindCount family[] = {{&bug_Regular, &kinds::kRegular, regular},
-                                {&bug_Gnat, &kinds::kGnat, gnat},
-                                {&bug_Mosquito, &kinds::kMosquito, mosq}};
-    ShowFirstMeetings(family);
-}
-
-void GameManager::CheckForTutorial_Powerup(int hangry, int bee, int freeze, int gold) {
-    const KindCount family[] = {{&bug_Hangry, &kinds::kHangry, hangry},
-                                {&bug_Bee, &kinds::kBee, bee},
-                                {&bug_Freeze, &kinds::kFreeze, freeze},
-                                {&bug_Gold, &kinds::kGold, gold}};
-    ShowFirstMeetings(family);
-}
-
-void GameManager::CheckForTutorial_Moths(int clown, int tarvel, int imperial) {
-    const KindCount family[] = {{&moth_Clown, &kinds::kClownMoth, clown},
-                                {&moth_Tarvel, &kinds::kTarvelMoth, tarvel},
-                                {&moth_Imperial, &kinds::kImperialMoth, imperial}};
-    ShowFirstMeetings(family);
-}
-
-void GameManager::CheckForTutorial_Strong(int horse, int stink, int deer, int lady) {
-    const KindCount family[] = {{&bug_Horsefly, &kinds::kHorsefly, horse},
-                                {&bug_Stinkbug, &kinds::kStinkbug, stink},
-                                {&bug_Deerfly, &kinds::kDeerfly, deer},
-                                {&bug_Ladybug, &kinds::kLadybug, lady}};
-    ShowFirstMeetings(family);
-}
-
-void GameManager::ShowFirstMeetings(std::span<const KindCount> parameterOrder) {
-    // A kind's flag is consumed only when it takes part.
-    for (const KindCount& entry : parameterOrder) {
-        if (entry.count > 0 && accessSaveData->NeedBugTutorial(entry.kind->firstMeetingFlag)) {
-            popupBeastiary->ShowBugNumber(entry.kind->bestiaryKey);
-        }
-    }
+    const int counts[] = {horse, stink, deer, lady};
+    LetFamilyIn(SpawnFamily::Strong, counts);
 }
 
 void GameManager::Instantiate_Boss_Bugs(int dragonFly, int DH, int rhino, int cicada, int queen) {
-    const KindCount bosses[] = {{&boss_Dragonfly, &kinds::kDragonfly, dragonFly},
-                                {&boss_DH, &kinds::kDeathsHead, DH},
-                                {&boss_Rhino, &kinds::kRhino, rhino},
-                                {&boss_Cicada, &kinds::kCicada, cicada},
-                                {&boss_QueenBee, &kinds::kQueenBee, queen}};
-    for (const KindCount& boss : bosses) {
-        for (int i = 0; i < boss.count; ++i) {
-            minTongueHits += boss.kind->weight;
-            bugStats->UpdateBugCount(1);
-            CreateBug(*boss.bugTemplate, EntryPointOf(boss.kind->entry));
+    const int counts[] = {dragonFly, DH, rhino, cicada, queen};
+    LetFamilyIn(SpawnFamily::Bosses, counts);
+}
+
+void GameManager::LetFamilyIn(SpawnFamily family, std::span<const int> counts) {
+    if (family == SpawnFamily::Bosses) {
+        LetBossesIn(counts);
+        return;
+    }
+    if (popupBeastiary) ShowFirstMeetings(family, counts);
+    StartRoutine(LetBugsIn(family, {counts.begin(), counts.end()}));
+}
+
+void GameManager::LetIn(std::initializer_list<BugKind> kinds) {
+    if (kinds.size() == 0) return;
+    const SpawnFamily family = *KindInfo(*kinds.begin()).family;
+    std::vector<int> counts(KindsOf(family).size());
+    for (BugKind kind : kinds) ++counts[KindInfo(kind).parameter];
+    LetFamilyIn(family, counts);
+}
+
+bool& GameManager::FamilyFlag(SpawnFamily family) {
+    switch (family) {
+        case SpawnFamily::Normal:
+            return normalBugsAllSpawned;
+        case SpawnFamily::PowerUp:
+            return powerBugsAllSpawned;
+        case SpawnFamily::Moths:
+            return mothBugsAllSpawned;
+        case SpawnFamily::Strong:
+            return strongBugsAllSpawned;
+        case SpawnFamily::Bosses:
+            break;
+    }
+    return bossBugsAllSpawned;
+}
+
+const engine::Prefab& GameManager::TemplateOf(BugKind kind) const {
+    return this->*KindInfo(kind).templateField;
+}
+
+namespace {
+
+int CountOf(const BugKindInfo& kind, std::span<const int> counts) {
+    const auto at = static_cast<size_t>(kind.parameter);
+    return at < counts.size() ? counts[at] : 0;
+}
+
+}  // namespace
+
+// The routine's counts are its own copy; the flag and the templates are this component's, which
+// outlives its routines.
+engine::Routine GameManager::LetBugsIn(SpawnFamily family, std::vector<int> counts) {
+    for (const BugKindInfo& kind : KindsOf(family)) {
+        for (int i = 0; i < CountOf(kind, counts); ++i) {
+            minTongueHits += kind.weight;
+            if (kind.counted) bugStats->UpdateBugCount(1);
+            CreateBug(TemplateOf(kind.kind), EntryPointOf(kind.entry));
+            co_await engine::WaitSeconds{kSpawnInterval};
         }
     }
-    for (const KindCount& boss : bosses) {
-        if (boss.count == 0) continue;
-        if (bossFightPopup) bossFightPopup->SetMessage(boss.kind->bossBanner);
+    FamilyFlag(family) = true;
+}
+
+void GameManager::ShowFirstMeetings(SpawnFamily family, std::span<const int> counts) {
+    const std::span<const BugKindInfo> kinds = KindsOf(family);
+    for (int parameter = 0; parameter < static_cast<int>(kinds.size()); ++parameter) {
+        for (const BugKindInfo& kind : kinds) {
+            // A kind's flag is consumed only when it takes part.
+            if (kind.parameter != parameter || CountOf(kind, counts) <= 0) continue;
+            if (accessSaveData->NeedBugTutorial(kind.firstMeetingFlag))
+                popupBeastiary->ShowBugNumber(kind.bestiaryKey);
+        }
+    }
+}
+
+void GameManager::LetBossesIn(std::span<const int> counts) {
+    const std::span<const BugKindInfo> bosses = KindsOf(SpawnFamily::Bosses);
+    for (const BugKindInfo& boss : bosses) {
+        for (int i = 0; i < CountOf(boss, counts); ++i) {
+            minTongueHits += boss.weight;
+            bugStats->UpdateBugCount(1);
+            CreateBug(TemplateOf(boss.kind), EntryPointOf(boss.entry));
+        }
+    }
+    // The banner names the first boss whose count is not zero.
+    for (const BugKindInfo& boss : bosses) {
+        if (CountOf(boss, counts) == 0) continue;
+        if (bossFightPopup) bossFightPopup->SetMessage(boss.name);
         break;
     }
     bossBugsAllSpawned = true;

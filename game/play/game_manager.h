@@ -3,8 +3,10 @@
 // scene's services and one template of every bug kind, and gives the subclasses the spawn
 // families (one bug per 0.1 s per family, counted into BugStats and weighed into the throw
 // budget), the boss spawn, the first-meeting cards, the spawn points, the aim arrow, and the
-// two endings with their delayed star sound and power-up hint.
+// two endings with their delayed star sound and power-up hint. What each kind adds to a family
+// is its row of the kind table (game/bugs/bug_kinds.h).
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "game/play/spawn_kinds.h"
+#include "game/bugs/bug_kind.h"
 
 namespace engine {
 class UIImage;
@@ -110,6 +112,13 @@ class GameManager : public engine::Component {
     void Instantiate_strongBugs(int horse, int stink, int deer, int lady);
     // All at once, with the banner of the first boss asked for.
     void Instantiate_Boss_Bugs(int dragonFly, int DH, int rhino, int cicada, int queen);
+    // The same by family, with the counts in its operation's parameter order.
+    void LetFamilyIn(SpawnFamily family, std::span<const int> counts);
+    // One of each kind named, all of one family, in one call of its operation.
+    void LetIn(std::initializer_list<BugKind> kinds);
+    bool& FamilyFlag(SpawnFamily family);
+    // The template of a kind the play controllers let in (not a minion).
+    const engine::Prefab& TemplateOf(BugKind kind) const;
     engine::Routine PlayStarsAfter1(int starsWon);
 
     // A copy of a template at a point, with no rotation.
@@ -127,23 +136,11 @@ class GameManager : public engine::Component {
     engine::Vec3 angle;     // the last rotation given to the arrow: (0, 0, θ)
 
   private:
-    // One kind of a family with its count, in the family's order.
-    struct KindCount {
-        const engine::Prefab* bugTemplate;
-        const SpawnKind* kind;
-        int count;
-    };
-
-    engine::Routine LoadNormalBugs(int regular, int gnat, int mosq);
-    engine::Routine LoadPowerBugs(int hangry, int bee, int freeze, int gold);
-    engine::Routine LoadMothBugs(int clown, int tarvel, int imperial);
-    engine::Routine LoadStrongBugs(int horse, int stink, int deer, int lady);
-    engine::Routine LetBugsIn(std::vector<KindCount> spawnOrder, bool& allSpawned);
-    void CheckForTutorial_Normal(int regular, int gnat, int mosq);
-    void CheckForTutorial_Powerup(int hangry, int bee, int freeze, int gold);
-    void CheckForTutorial_Moths(int clown, int tarvel, int imperial);
-    void CheckForTutorial_Strong(int horse, int stink, int deer, int lady);
-    void ShowFirstMeetings(std::span<const KindCount> parameterOrder);
+    // A family's routine: its kinds in the order it lets them in; `counts` by parameter.
+    engine::Routine LetBugsIn(SpawnFamily family, std::vector<int> counts);
+    void LetBossesIn(std::span<const int> counts);
+    // The family's first-meeting check, in parameter order.
+    void ShowFirstMeetings(SpawnFamily family, std::span<const int> counts);
     engine::Vec2 EntryPointOf(EntryPoint entry);
 
     engine::Ref<MusicPlayer> musicPlayer;

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/uikit/ui_text.h"
 #include "game/audio/audio_sound_fx.h"
+#include "game/bugs/bug_kinds.h"
 #include "game/frog/tongue.h"
 #include "game/platform/analytics.h"
 #include "game/platform/save_data.h"
@@ -62,15 +63,16 @@ void GameManager_Campaign::BackgroundSceneLoad(int biome) {
     if (slot != kLightingBugSlot) return;
     CreateBug(bug_Lighting, RandomSpawn_T_Only());
     // The flag is consumed whether or not the scene can show the card.
-    if (accessSaveData->NeedBugTutorial(kinds::kLightingBugFlag) && popupBeastiary) {
-        popupBeastiary->ShowBugNumber(kinds::kLightingBugKey);
+    const BugKindInfo& lighting = KindInfo(BugKind::Lighting);
+    if (accessSaveData->NeedBugTutorial(lighting.firstMeetingFlag) && popupBeastiary) {
+        popupBeastiary->ShowBugNumber(lighting.bestiaryKey);
     }
 }
 
 void GameManager_Campaign::LoadBugsIntoScene() {
     const CampaignLevel entry = CampaignLevelContent(currentLevel);
     if (entry.background) LoadLevelBackground(*entry.background);
-    for (SpawnFamily family : entry.Families()) StartFamily(family, entry);
+    for (SpawnFamily family : entry.Families()) LetFamilyIn(family, entry.Counts(family));
     for (SpawnFamily family : kAllFamilies) {
         if (!entry.Starts(family)) FamilyFlag(family) = true;
     }
@@ -85,52 +87,6 @@ void GameManager_Campaign::LoadLevelBackground(const LevelBackground& background
     // The biome is scenery only, so it comes from the decoration stream.
     if (biome == LevelBackground::kRandomBiome) biome = DecorationRandom().RandomInt(1, 5);
     if (backgroundController) backgroundController->LoadImage(biome, background.mode);
-}
-
-void GameManager_Campaign::StartFamily(SpawnFamily family, const CampaignLevel& entry) {
-    switch (family) {
-        case SpawnFamily::Normal: {
-            const auto& [regular, gnat, mosq] = entry.normal;
-            Instantiate_normalBugs(regular, gnat, mosq);
-            break;
-        }
-        case SpawnFamily::PowerUp: {
-            const auto& [hangry, bee, freeze, gold] = entry.powerUp;
-            Instantiate_Powerup_Bugs(hangry, bee, freeze, gold);
-            break;
-        }
-        case SpawnFamily::Moths: {
-            const auto& [clown, tarvel, imperial] = entry.moths;
-            Instantiate_Moths(clown, tarvel, imperial);
-            break;
-        }
-        case SpawnFamily::Strong: {
-            const auto& [horse, stink, deer, lady] = entry.strong;
-            Instantiate_strongBugs(horse, stink, deer, lady);
-            break;
-        }
-        case SpawnFamily::Bosses: {
-            const auto& [dragonFly, DH, rhino, cicada, queen] = entry.bosses;
-            Instantiate_Boss_Bugs(dragonFly, DH, rhino, cicada, queen);
-            break;
-        }
-    }
-}
-
-bool& GameManager_Campaign::FamilyFlag(SpawnFamily family) {
-    switch (family) {
-        case SpawnFamily::Normal:
-            return normalBugsAllSpawned;
-        case SpawnFamily::PowerUp:
-            return powerBugsAllSpawned;
-        case SpawnFamily::Moths:
-            return mothBugsAllSpawned;
-        case SpawnFamily::Strong:
-            return strongBugsAllSpawned;
-        case SpawnFamily::Bosses:
-            break;
-    }
-    return bossBugsAllSpawned;
 }
 
 bool GameManager_Campaign::AllFamiliesSpawned() const {

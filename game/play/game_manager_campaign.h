@@ -39,9 +39,7 @@ class GameManager_Campaign : public GameManager {
     void ResetGameLevel();
     void BackgroundSceneLoad(int biome);
     void LoadBugsIntoScene();
-    void StartFamily(SpawnFamily family, const CampaignLevel& entry);
     void LoadLevelBackground(const LevelBackground& background);
-    bool& FamilyFlag(SpawnFamily family);
     engine::Routine RefreshDisplay();
     void CheckForFingerInput();
     void CheckForLevelOver();

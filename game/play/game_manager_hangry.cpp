@@ -1,6 +1,7 @@
 #include "game/play/game_manager_hangry.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/core/random.h"
@@ -41,8 +42,8 @@ void GameManager_Hangry::Start() {
     bugStats->Reset();
     BackgroundLoad();
     // Two regular bugs and a gold one, all in this frame.
-    for (int i = 0; i < maxNumBugsAllowed - 1; ++i) Instantiate_normalBugs(1, 0, 0);
-    Instantiate_Powerup_Bugs(0, 0, 0, 1);
+    for (int i = 0; i < maxNumBugsAllowed - 1; ++i) LetIn({BugKind::Regular});
+    LetIn({BugKind::Gold});
     if (audioSoundFX) audioSoundFX->PlayStartFX();
     gameStarted = true;
 }
@@ -101,38 +102,24 @@ void GameManager_Hangry::AddAppropriateSecondsToTimer() {
 
 void GameManager_Hangry::SpawnBossBug() {
     // The boss of the saved biome; another biome number has none.
-    switch (accessSaveData->GetHangryBiome()) {
-        case 1:
-            Instantiate_Boss_Bugs(1, 0, 0, 0, 0);
-            break;
-        case 2:
-            Instantiate_Boss_Bugs(0, 0, 0, 1, 0);
-            break;
-        case 3:
-            Instantiate_Boss_Bugs(0, 0, 0, 0, 1);
-            break;
-        case 4:
-            Instantiate_Boss_Bugs(0, 0, 1, 0, 0);
-            break;
-        case 5:
-            Instantiate_Boss_Bugs(0, 1, 0, 0, 0);
-            break;
-        default:
-            break;
-    }
+    constexpr BugKind kBossOfBiome[] = {BugKind::Dragonfly, BugKind::Cicada, BugKind::QueenBee,
+                                        BugKind::Rhino, BugKind::DeathsHead};
+    const int biome = accessSaveData->GetHangryBiome();
+    if (biome >= 1 && biome <= static_cast<int>(std::size(kBossOfBiome)))
+        LetIn({kBossOfBiome[biome - 1]});
 }
 
 void GameManager_Hangry::SpawnRandomPowerupBug() {
     switch (GameplayRandom().RandomInt(1, 4)) {
         case 1:
         case 2:
-            Instantiate_Powerup_Bugs(1, 0, 0, 0);
+            LetIn({BugKind::Hangry});
             break;
         case 3:
-            Instantiate_Powerup_Bugs(0, 0, 1, 0);
+            LetIn({BugKind::Freeze});
             break;
         default:
-            Instantiate_Powerup_Bugs(0, 1, 0, 1);  // the bee follows, uncounted
+            LetIn({BugKind::Gold, BugKind::Bee});  // the bee follows, uncounted
             break;
     }
 }
@@ -140,42 +127,24 @@ void GameManager_Hangry::SpawnRandomPowerupBug() {
 void GameManager_Hangry::SpawnRandomStrongBug() {
     const int draw = GameplayRandom().RandomInt(1, 10);
     if (draw <= 3) {
-        Instantiate_strongBugs(1, 0, 0, 0);
+        LetIn({BugKind::Horsefly});
     } else if (draw <= 6) {
-        Instantiate_strongBugs(0, 0, 1, 0);
+        LetIn({BugKind::Deerfly});
     } else if (draw <= 9) {
-        Instantiate_strongBugs(0, 0, 0, 1);
+        LetIn({BugKind::Ladybug});
     } else {
-        Instantiate_strongBugs(1, 1, 0, 0);  // the stinkbug follows, uncounted
+        LetIn({BugKind::Horsefly, BugKind::Stinkbug});  // the stinkbug follows, uncounted
     }
 }
 
 void GameManager_Hangry::SpawnRandomMoth() {
-    switch (GameplayRandom().RandomInt(1, 3)) {
-        case 1:
-            Instantiate_Moths(1, 0, 0);
-            break;
-        case 2:
-            Instantiate_Moths(0, 1, 0);
-            break;
-        default:
-            Instantiate_Moths(0, 0, 1);
-            break;
-    }
+    constexpr BugKind kMoths[] = {BugKind::ClownMoth, BugKind::TarvelMoth, BugKind::ImperialMoth};
+    LetIn({kMoths[GameplayRandom().RandomInt(1, 3) - 1]});
 }
 
 void GameManager_Hangry::SpawnRandomNormalBug() {
-    switch (GameplayRandom().RandomInt(1, 3)) {
-        case 1:
-            Instantiate_normalBugs(1, 0, 0);
-            break;
-        case 2:
-            Instantiate_normalBugs(0, 1, 0);
-            break;
-        default:
-            Instantiate_normalBugs(0, 0, 1);
-            break;
-    }
+    constexpr BugKind kNormal[] = {BugKind::Regular, BugKind::Gnat, BugKind::Mosquito};
+    LetIn({kNormal[GameplayRandom().RandomInt(1, 3) - 1]});
 }
 
 void GameManager_Hangry::CheckForLevelOver() {

@@ -1,14 +1,12 @@
 #include "game/ui/bestiary_shelf.h"
 
-#include <string_view>
-
 #include "engine/uikit/rect_transform.h"
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
+#include "game/bugs/bug_kinds.h"
 #include "game/platform/save_data.h"
 #include "game/play/campaign_levels.h"
-#include "game/play/spawn_kinds.h"
 #include "game/progress/access_save_data.h"
 #include "game/ui/popup_beastiary.h"
 
@@ -17,32 +15,6 @@ namespace {
 
 constexpr engine::Color kUnmetShape{0.08f, 0.06f, 0.05f, 0.85f};
 constexpr int kLastCampaignLevel = 100;
-
-// The first-meeting flag of each kind that has one.
-struct KeyFlag {
-    std::string_view key;
-    int flag;
-};
-constexpr KeyFlag kFlags[] = {
-    {kinds::kRegular.bestiaryKey, kinds::kRegular.firstMeetingFlag},
-    {kinds::kGnat.bestiaryKey, kinds::kGnat.firstMeetingFlag},
-    {kinds::kMosquito.bestiaryKey, kinds::kMosquito.firstMeetingFlag},
-    {kinds::kHangry.bestiaryKey, kinds::kHangry.firstMeetingFlag},
-    {kinds::kFreeze.bestiaryKey, kinds::kFreeze.firstMeetingFlag},
-    {kinds::kGold.bestiaryKey, kinds::kGold.firstMeetingFlag},
-    {kinds::kBee.bestiaryKey, kinds::kBee.firstMeetingFlag},
-    {kinds::kClownMoth.bestiaryKey, kinds::kClownMoth.firstMeetingFlag},
-    {kinds::kTarvelMoth.bestiaryKey, kinds::kTarvelMoth.firstMeetingFlag},
-    {kinds::kImperialMoth.bestiaryKey, kinds::kImperialMoth.firstMeetingFlag},
-    {kinds::kHorsefly.bestiaryKey, kinds::kHorsefly.firstMeetingFlag},
-    {kinds::kDeerfly.bestiaryKey, kinds::kDeerfly.firstMeetingFlag},
-    {kinds::kLadybug.bestiaryKey, kinds::kLadybug.firstMeetingFlag},
-    {kinds::kStinkbug.bestiaryKey, kinds::kStinkbug.firstMeetingFlag},
-    {kinds::kLightingBugKey, kinds::kLightingBugFlag},
-};
-
-// The bosses' keys in the order of a level's boss counts.
-constexpr std::string_view kBossKeys[] = {"dragonfly", "DH", "rhino", "cicada", "queenbee"};
 
 // The first campaign level a boss flies in; 0 if none.
 int FirstLevelOfBoss(size_t boss) {
@@ -54,16 +26,13 @@ int FirstLevelOfBoss(size_t boss) {
 }  // namespace
 
 bool BestiaryShelf::KindMet(int card) const {
-    const SaveData saved = accessSaveData->GetSaveData();
-    const std::string_view key = Popup_Beastiary::CardKey(card);
-    for (const KeyFlag& k : kFlags)
-        if (k.key == key) return !saved.bug_Tutorial[k.flag];  // its card has been shown
-    for (size_t boss = 0; boss < std::size(kBossKeys); ++boss) {
-        if (kBossKeys[boss] != key) continue;
-        const int level = FirstLevelOfBoss(boss);
-        return level > 0 && accessSaveData->GetStars(level) > 0;
-    }
-    return false;
+    const BugKindInfo* kind = KindWithCard(card);
+    if (!kind) return false;
+    // Its first-meeting card has been shown; a boss, once its first level has a star.
+    if (kind->firstMeetingFlag >= 0)
+        return !accessSaveData->GetSaveData().bug_Tutorial[kind->firstMeetingFlag];
+    const int level = FirstLevelOfBoss(static_cast<size_t>(kind->parameter));
+    return level > 0 && accessSaveData->GetStars(level) > 0;
 }
 
 void BestiaryShelf::Start() {

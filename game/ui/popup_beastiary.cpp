@@ -1,36 +1,25 @@
 #include "game/ui/popup_beastiary.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/uikit/rect_transform.h"
+#include "game/bugs/bug_kinds.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/slide_step.h"
 
 namespace snaptongue {
 
-namespace {
-
-// The cards in strip order; the card number is the place plus one.
-constexpr std::array<std::string_view, Popup_Beastiary::kCards> kCardKeys = {
-    "regular", "hangry", "horsefly", "mosquito",  "lightingbug", "stinkbug",     "dragonfly",
-    "gnat",    "bee",    "freeze",   "gold",      "deerfly",     "ladybug",      "DH",
-    "rhino",   "cicada", "queenbee", "clownmoth", "tarvelmoth",  "imperialmoth",
-};
-
-}  // namespace
-
 std::string_view Popup_Beastiary::CardKey(int card) {
-    return card >= 1 && card <= kCards ? kCardKeys[card - 1] : std::string_view();
+    const BugKindInfo* kind = KindWithCard(card);
+    return kind ? kind->bestiaryKey : std::string_view();
 }
 
 int Popup_Beastiary::CardNumber(std::string_view key) {
-    for (size_t i = 0; i < kCardKeys.size(); ++i)
-        if (kCardKeys[i] == key) return static_cast<int>(i) + 1;
-    return 0;
+    const BugKindInfo* kind = KindWithBestiaryKey(key);
+    return kind ? kind->card : 0;
 }
 
 void Popup_Beastiary::Awake() {

@@ -1,14 +1,12 @@
 // The authored templates of every kind: component, tag, picture sets, whether they count, and
 // what the bosses carry; and what a kill of each does to the counters and the timer mode.
-#include "content/bug_templates.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "content/boss_prefabs.h"
+#include "content/bug_prefabs.h"
 #include "game/bugs/bosses.h"
 #include "game/bugs/minions.h"
 #include "game/bugs/moths.h"
@@ -42,16 +40,14 @@ std::function<bool(const Bug&)> Is() {
 }
 
 struct BugTemplatesTest : kindtest::KindTest {
+    // The field authors the controller's templates; the minions' come with their bosses.
     void SetUp() override {
         KindTest::SetUp();
         Start();
-        game->scene().Build([&] {
-            controller = game->Find<kindtest::Idle>();
-            content::AuthorBugTemplates(*controller, game->scene(), nullptr);
-            minions = {
-                content::CicadaShellPrefab(game->scene()), content::BeeDronePrefab(game->scene()),
-                content::DungBeetlePrefab(game->scene()), content::FireDronePrefab(game->scene())};
-        });
+        controller = game->Find<kindtest::Idle>();
+        for (BugKind kind :
+             {BugKind::CicadaShell, BugKind::BeeDrone, BugKind::DungBeetle, BugKind::FireDrone})
+            minions.push_back(content::BugTemplate(kind, game->scene()));
     }
 
     std::vector<TemplateCase> Table() const {

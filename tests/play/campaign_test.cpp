@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/bugs/bug_kinds.h"
 #include "game/play/campaign_levels.h"
 #include "game/play/campaign_rules.h"
 #include "game/play/game_manager_campaign.h"
-#include "game/play/spawn_kinds.h"
 #include "tests/play/play_test_scene.h"
 
 namespace {
@@ -62,20 +62,14 @@ struct CampaignTest : playtest::PlaySceneTest {
     }
 };
 
+// The weights of the level's bugs, by the kind table.
 int WeightOf(const snaptongue::CampaignLevel& level) {
-    using namespace snaptongue::kinds;
-    const auto& [regular, gnat, mosq] = level.normal;
-    const auto& [hangry, bee, freeze, gold] = level.powerUp;
-    const auto& [clown, tarvel, imperial] = level.moths;
-    const auto& [horse, stink, deer, lady] = level.strong;
-    const auto& [dragonfly, dh, rhino, cicada, queen] = level.bosses;
-    return regular * kRegular.weight + gnat * kGnat.weight + mosq * kMosquito.weight +
-           hangry * kHangry.weight + bee * kBee.weight + freeze * kFreeze.weight +
-           gold * kGold.weight + clown * kClownMoth.weight + tarvel * kTarvelMoth.weight +
-           imperial * kImperialMoth.weight + horse * kHorsefly.weight + stink * kStinkbug.weight +
-           deer * kDeerfly.weight + lady * kLadybug.weight + dragonfly * kDragonfly.weight +
-           dh * kDeathsHead.weight + rhino * kRhino.weight + cicada * kCicada.weight +
-           queen * kQueenBee.weight;
+    int weight = 0;
+    for (snaptongue::SpawnFamily family : snaptongue::kAllFamilies) {
+        for (const snaptongue::BugKindInfo& kind : snaptongue::KindsOf(family))
+            weight += level.Counts(family)[kind.parameter] * kind.weight;
+    }
+    return weight;
 }
 
 TEST(CampaignLevels, AllowanceAndThresholdsFollowFromTheTable) {
