@@ -29,6 +29,7 @@
 #include "game/play/game_manager_campaign.h"
 #include "game/play/game_manager_hangry.h"
 #include "game/play/timer.h"
+#include "game/process_state.h"
 #include "game/progress/access_save_data.h"
 
 namespace {
@@ -58,7 +59,7 @@ class CampaignRun {
     }
     ~CampaignRun() {
         engine_.reset();
-        AccessSaveData::ForgetSharedCopy();
+        snaptongue::ResetProcessState();
         std::filesystem::remove_all(folder_);
     }
 

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
+#include "game/process_state.h"
 #include "game/progress/access_save_data.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct Service {
     }
     ~Service() {
         engine.reset();
-        AccessSaveData::ForgetSharedCopy();
+        snaptongue::ResetProcessState();
         std::filesystem::remove_all(folder);
     }
     AccessSaveData& save() { return *engine->scene().FindObjectOfType<AccessSaveData>(); }
