@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "game/frog/tongue.h"
 
 namespace engine {
 class Camera;
@@ -55,14 +57,22 @@ struct HudLayout {
     bool levelNumber = true;
 };
 
+// A tap's throw reaches the tap's distance over the screen's height above the mouth, times 1.1,
+// in tongue lengths (it counts the tap's height from the screen's bottom, not from the mouth):
+// a tongue of the field's height above the mouth over 1.1 reaches every tap on the field. A
+// throw of the throw method then reaches the whole roaming box.
+inline constexpr engine::Vec2 kMouth{9, 0.8f};
+inline constexpr float kTongueLength =
+    (engine::Camera::kFieldSize.y - kMouth.y) / Tongue::kTapReach;
+
 // The field's tuning. The level scenes take the defaults; a test may make it smaller (a tongue
 // too short to reach any bug, a narrow aiming box, quicker timings) or leave out the parts it
 // does without.
 struct FieldSetup {
     // The tongue: its base (the frog's mouth), its length at length factor 1 and its width, in
     // world units; its stretch, hold and recoil at speed factor 1, in seconds.
-    engine::Vec2 tongueBase{9, 0.8f};
-    float tongueLength = 6;  // a throw reaches 1.4 times this
+    engine::Vec2 tongueBase = kMouth;
+    float tongueLength = kTongueLength;  // a throw reaches 1.4 times this
     float tongueWidth = 0.4f;
     float shootDuration = 0.25f;
     float waitTime = 0.1f;

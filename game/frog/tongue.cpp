@@ -15,12 +15,6 @@
 #include "game/progress/access_save_data.h"
 
 namespace snaptongue {
-namespace {
-
-// The tap method's reach grows with the tap's distance; the factor is the single-precision 1.1.
-constexpr float kTapReach = 1.1f;
-
-}  // namespace
 
 void Tongue::Start() {
     tongueCollider = GetComponent<engine::PolygonCollider>();

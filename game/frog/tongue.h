@@ -36,6 +36,9 @@ class Tongue : public engine::Component {
 
     // Length factor of every throw of the throw method.
     static constexpr float kPullDistancePercent = 1.4f;
+    // A tap's length factor is the tap's distance over the screen's height above the base,
+    // times this (the single-precision 1.1).
+    static constexpr float kTapReach = 1.1f;
 
     engine::Ref<AccessSaveData> accessSaveData;
     engine::Ref<PowerUpController> powerUpController;

@@ -3,6 +3,7 @@
 // and post, and the clock running on below zero after the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/bugs/bug.h"
@@ -347,6 +349,58 @@ TEST_F(TimerMode, TheClockRunsOnBelowZeroUnseenAndTheGameEndsOnce) {
     EXPECT_EQ(game->LogCount("Current Level Won: 0"), 1);
     EXPECT_EQ(AccessSaveData::SharedCopy().highestHangryWave, 1);
     EXPECT_EQ(Text("LeftCornerText"), "1");
+}
+
+// A bug that keeps still and takes its hit as any bug does; uncounted, so eating it calls in
+// no replacement.
+class StillBug : public Bug {
+  public:
+    void Start() override {
+        StandardStart(1, 0, false);
+        isDrone = true;
+    }
+    void Update() override {}
+};
+
+// The tap method on the real field: a tap above the height line reaches the point tapped, so a
+// still bug there is eaten, wherever it sits.
+TEST_F(TimerMode, ATapReachesThePointTappedAndTheStillBugOnIt) {
+    const engine::Prefab still{
+        "Still Bug", [](engine::Entity& e) {
+            e.tag = "Breakable";
+            e.AddComponent<engine::RigidBody>(engine::BodyType::Dynamic);
+            e.AddComponent<engine::CircleCollider>(0.42f).SetFilter({0x0002, 0xFFFF, -1});
+            e.AddComponent<StillBug>();
+        }};
+    for (const engine::Vec2 at : {engine::Vec2{9, 6}, {9, 7.5f}, {12, 8}, {4, 6}, {16, 9}}) {
+        SaveData record = Record(0);
+        record.clickMethod = false;       // the tap method
+        record.bug_Tutorial.fill(false);  // no first-meeting card over the field
+        Start(record);
+        for (Bug* bug : game->scene().FindObjectsOfType<Bug>())
+            game->scene().Destroy(bug->entity());
+        game->StepFrames(1);
+        const Tongue& tongue = *game->Find<Tongue>();
+        const engine::Vec2 base = tongue.transform().Position().xy();
+        float length = 0;  // at length factor 1
+        for (engine::Vec2 p : tongue.GetComponent<engine::PolygonCollider>()->Points())
+            length = std::max(length, p.y);
+        const auto throwAt = [&] {
+            game->TapAtWorld(at);
+            float reach = 0;
+            for (int i = 0; i < 120 && !tongue.IsTongueRecoiled(); ++i) {
+                reach = std::max(reach, tongue.transform().LocalScale().y * length);
+                game->StepFrames(1);
+            }
+            return reach;
+        };
+
+        EXPECT_GE(throwAt(), (at - base).Length()) << at.x << ", " << at.y;
+        const engine::Ref<engine::Entity> bug = game->scene().Instantiate(still, {at.x, at.y, 0});
+        game->StepFrames(1);
+        throwAt();
+        EXPECT_TRUE(!bug || bug->IsDestroyed()) << "the bug at " << at.x << ", " << at.y;
+    }
 }
 
 }  // namespace
