@@ -276,6 +276,25 @@ TEST_F(BossTest, TheCicadaNeedsTwoHitsInsideOneMoltWindow) {
     EXPECT_EQ(Played("cicada"), 3);
 }
 
+// Its first shell drops as it starts, a unit under it; its molt window closes on time, to the
+// frame.
+TEST_F(BossTest, TheCicadaDropsAShellAsItStartsAndItsWindowClosesOnTime) {
+    for (const bool late : {false, true}) {
+        Start();
+        engine::Entity& cicada = Spawn(Cicada(), {9, 7.5f});
+        ASSERT_EQ(BugsNamed("Shell"), 1);
+        for (const auto& e : game->scene().Entities()) {
+            if (e->name != "Shell") continue;
+            EXPECT_EQ(e->transform().Position(), (engine::Vec3{9, 6.5f, 0}));
+        }
+        Touch(cicada);  // molts: the window opens for kTestMoltWindow seconds
+        const int window = static_cast<int>(kTestMoltWindow * 60);
+        game->StepFrames(late ? window + 2 : window - 2);
+        Touch(cicada);
+        EXPECT_EQ(cicada.IsDestroyed(), !late) << (late ? "just after" : "just before");
+    }
+}
+
 TEST_F(BossTest, TheCicadaBlinksThroughTheLastMomentsOfItsWindow) {
     Start();
     auto& cicada = SpawnKind<Bug_BOSS_Cicada>(Cicada(), {9, 7.5f});

@@ -36,6 +36,7 @@ struct ProbeBug : snaptongue::Bug {
     using Bug::bugShake;
     using Bug::isBreakable;
     using Bug::NewDirection;
+    using Bug::RandomSpawn_LR_Only;
     using Bug::RandomSpawnLocation;
     using Bug::spriteIndex;
     using Bug::TowardsCenter;
@@ -268,6 +269,15 @@ TEST_F(BugTest, SpawnPointsForWhatABugLetsInAreLogged) {
     }
     EXPECT_GT(game->LogCount("Spawn from Top"), 0);
     EXPECT_GT(game->LogCount("Spawn from Left") + game->LogCount("Spawn from Right"), 0);
+    // A side point: either side, at every whole height from 2 to 10, ends included.
+    std::set<float> xs, heights;
+    for (int i = 0; i < 400; ++i) {
+        const Vec2 at = bug.RandomSpawn_LR_Only();
+        xs.insert(at.x);
+        heights.insert(at.y);
+    }
+    EXPECT_EQ(xs, (std::set<float>{0, 18}));
+    EXPECT_EQ(heights, (std::set<float>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 }  // namespace

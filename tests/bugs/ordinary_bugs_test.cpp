@@ -408,6 +408,63 @@ TEST_F(OrdinaryBugsTest, MothsDiveAfterFiveRandomMovesAndClimbAfterTheirDives) {
     }
 }
 
+// How long each move of the cycle lasts, to the frame: the climb 0.35 s, the dive 0.25 s (0.35 s
+// for the imperial moth), the float after a dive 0.1 to 0.25 s; the wings hold still through a
+// climb and a dive.
+TEST_F(OrdinaryBugsTest, MothsClimbForAThirdOfASecondAndDiveForAQuarter) {
+    struct Timing {
+        std::string name;
+        engine::Prefab prefab;
+        bool towardCentre;
+        int diveFrames;
+    };
+    const Timing cases[] = {
+        {"clown", Template<Bug_Moth_Clown>("Clown"), false, 15},
+        {"tarvel", Template<Bug_Moth_Tarvel>("Tarvel"), false, 15},
+        {"imperial", Template<Bug_Moth_Imperial>("Imperial"), true, 21},
+    };
+    for (const Timing& c : cases) {
+        Start();
+        engine::Entity& moth = Spawn(c.prefab, {9, 7});
+        Vec2 last = Velocity(moth);
+        Move move = Move::random;
+        bool afterDive = false;
+        int frames = 0, flaps = 0, climbs = 0, dives = 0;
+        float picture = Picture(moth).x;
+        for (int i = 0; i < 60 * 30; ++i) {
+            game->StepFrames(1);
+            ++frames;
+            const Vec2 v = Velocity(moth);
+            if (Picture(moth).x != picture) {
+                picture = Picture(moth).x;
+                if (v == last) ++flaps;  // not at the change of move itself
+            }
+            if (v == last) continue;
+            // The move that just ended.
+            if (move == Move::climb) {
+                EXPECT_NEAR(frames, 21, 1) << c.name << " climb";
+                ++climbs;
+            } else if (move == Move::dive) {
+                EXPECT_NEAR(frames, c.diveFrames, 1) << c.name << " dive";
+                ++dives;
+            } else if (afterDive) {
+                EXPECT_GE(frames, 6 - 1) << c.name << " float";
+                EXPECT_LE(frames, 15 + 1) << c.name << " float";
+            }
+            if (move == Move::climb || move == Move::dive) {
+                EXPECT_EQ(flaps, 0) << c.name;
+            }
+            afterDive = move == Move::dive;
+            move = Classify(v, c.towardCentre);
+            last = v;
+            frames = 0;
+            flaps = 0;
+        }
+        EXPECT_GE(climbs, 3) << c.name;
+        EXPECT_GE(dives, 3) << c.name;
+    }
+}
+
 // The lighting bug.
 
 struct LightingTest : kindtest::KindTest {
@@ -454,6 +511,33 @@ TEST_F(LightingTest, TheLightBurnsThirtySecondsAndFlickersThroughItsLast) {
     }
     game->StepSeconds(0.2);
     EXPECT_NEAR(LookHeight(), 0.6f, 1e-6);  // out: the unlit look
+}
+
+// The flicker's edges, to the frame: the light clock runs from 30 s, one frame time a frame,
+// and is on at or above 1.0, off below, on from 0.9, off from 0.8, on from 0.7 ... 0.5, on down
+// to 0, and off below 0.
+TEST_F(LightingTest, TheFlickerChangesAtEachTenthOfTheLastSecond) {
+    Light();
+    struct Edge {
+        float clock;
+        bool onAbove;  // just above the edge; just below, the other way
+    };
+    int frame = 1;  // the frame the bug started in has run
+    for (const Edge& e : {Edge{1.0f, true},
+                          {0.9f, false},
+                          {0.8f, true},
+                          {0.7f, false},
+                          {0.6f, true},
+                          {0.5f, false},
+                          {0.0f, true}}) {
+        const int at = static_cast<int>(std::lround((30 - e.clock) * 60));
+        game->StepFrames(at - 1 - frame);
+        EXPECT_EQ(LightOn(), e.onAbove) << "a frame above " << e.clock;
+        game->StepFrames(2);
+        frame = at + 1;
+        EXPECT_EQ(LightOn(), !e.onAbove) << "a frame below " << e.clock;
+        EXPECT_EQ(LightOff(), e.onAbove) << "a frame below " << e.clock;
+    }
 }
 
 TEST_F(LightingTest, ATouchPutsTheLightOutOrLightsItAgainButNeverEatsIt) {

@@ -1,7 +1,10 @@
 #include <string>
 
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/uikit/rect_transform.h"
+#include "engine/uikit/ui_button.h"
+#include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/bugs/ordinary_bugs.h"
 #include "game/frog/tongue.h"
@@ -57,6 +60,24 @@ TEST_F(CampaignScene, AReleaseInsideTheAimingBoxThrowsTheTongue) {
     EXPECT_EQ(tongue->TongueState(), Tongue::ETongueState::shooting);
     EXPECT_GT(tongue->transform().LocalScale().y, 0.3f);
     EXPECT_EQ(g.Find<GameManager_Campaign>()->TongueAttempts(), 1);
+}
+
+// The scene as authored: a win brings in the result panel with the stars it won.
+TEST_F(CampaignScene, TheResultPanelShowsTheStarsOfAWin) {
+    auto& g = Start(1);
+    g.StepSeconds(0.7);  // the card has slid in
+    ASSERT_TRUE(g.TapUi("BeastiaryOK"));
+    g.StepSeconds(0.5);  // both flies are in
+    auto& tongue = *g.Find<Tongue>()->GetComponent<engine::PolygonCollider>();
+    for (Bug* bug : g.scene().FindObjectsOfType<Bug>()) bug->OnTriggerEnter(tongue);
+    g.StepSeconds(1);
+    ASSERT_EQ(g.Find<GameManager_Campaign>()->StarsWon(), 3);  // not one throw
+    for (const char* star : {"NewStar1", "NewStar2", "NewStar3"}) {
+        const auto& sprite = g.FindEntity(star)->GetComponent<engine::UIImage>()->sprite;
+        ASSERT_NE(sprite.image, nullptr) << star;
+        EXPECT_EQ(sprite.image->name(), "star_full") << star;
+    }
+    EXPECT_EQ(g.FindEntity("NextButton")->GetComponent<engine::UIButton>()->interactable, true);
 }
 
 }  // namespace

@@ -214,16 +214,27 @@ TEST_F(GameManagerTest, SpawnPointsLieOnTheEdgesAtWholeUnits) {
     TestGameManager& manager = Start();
     int sides = 0;
     int tops = 0;
+    std::set<float> sideXs, heights, topXs;
     for (int i = 0; i < 400; ++i) {
         const Vec2 side = manager.RandomSpawn_LR_Only();
         EXPECT_TRUE(side.x == 0 || side.x == 18);
         EXPECT_TRUE(side.y >= 2 && side.y <= 10 && side.y == std::floor(side.y)) << side.y;
+        sideXs.insert(side.x);
+        heights.insert(side.y);
         const Vec2 top = manager.RandomSpawn_T_Only();
         EXPECT_EQ(top.y, 10);
         EXPECT_TRUE(top.x >= 0 && top.x <= 18 && top.x == std::floor(top.x)) << top.x;
+        topXs.insert(top.x);
         const Vec2 any = manager.RandomSpawnLocation();
         (any.y == 10 && any.x != 0 && any.x != 18 ? tops : sides) += 1;
     }
+    // Both sides, every whole height from 2 to 10 and every whole x from 0 to 18, ends
+    // included (a miss of any in 400 draws is below one in a million).
+    EXPECT_EQ(sideXs, (std::set<float>{0, 18}));
+    EXPECT_EQ(heights.size(), 9u);
+    EXPECT_EQ(*heights.begin(), 2);
+    EXPECT_EQ(*heights.rbegin(), 10);
+    EXPECT_EQ(topXs.size(), 19u);
     // Half the bugs at a side, half at the top.
     EXPECT_NEAR(sides, 200, 50);
     EXPECT_NEAR(tops, 200, 50);
