@@ -5,7 +5,7 @@
 namespace engine {
 
 bool Input::KeyPressed(Key key) const {
-    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+    return !keysOnUi_ && std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
 void Input::BeginFrame() {
@@ -14,6 +14,7 @@ void Input::BeginFrame() {
     pressed_ = false;
     released_ = false;
     keys_.clear();
+    keysOnUi_ = false;
     text_.clear();
     // A release that follows a press of this same frame waits for the next frame, with every
     // pointer event after it: a quick click then reads as pressed, then released, as game code

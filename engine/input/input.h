@@ -45,7 +45,10 @@ class Input {
     void ClaimPressForUi() { onUi_ = true; }
 
     bool BackPressed() const { return KeyPressed(Key::Back); }  // Escape, or Android's back
+    // False for every key while a modal canvas holds them (ClaimKeysForUi).
     bool KeyPressed(Key key) const;
+    // A modal canvas shows: this frame's keys are not the game's.
+    void ClaimKeysForUi() { keysOnUi_ = true; }
     const std::string& TextEntered() const { return text_; }
 
     // Text entry is wanted (an input field has focus); the windowed backend follows it.
@@ -65,6 +68,7 @@ class Input {
     bool onUi_ = false;
     Vec2 position_;
     std::vector<Key> keys_;
+    bool keysOnUi_ = false;
     std::string text_;
     bool textInputWanted_ = false;
 };

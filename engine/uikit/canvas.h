@@ -3,6 +3,8 @@
 // entity are laid out in its area, the whole screen in canvas units (screen pixels divided by
 // the CanvasScaler's factor, if the canvas entity has one). Canvases draw over the world in
 // sortingOrder (then creation order); a disabled canvas shows nothing and takes no clicks.
+// A modal canvas, while enabled, also holds the keys: the game reads none that frame (cover
+// the screen with a click target to hold the pointer too).
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -12,6 +14,7 @@ namespace engine {
 class Canvas final : public Component {
   public:
     int sortingOrder = 0;
+    bool modal = false;
 
     // Canvas units to screen pixels.
     float ScaleFactor() const;

@@ -3,6 +3,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/uikit/canvas.h"
 #include "engine/uikit/rect_transform.h"
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_frame.h"
@@ -30,6 +31,12 @@ Component* HandlerOf(Component* target) {
         if (auto* f = e->GetComponent<UIInputField>(); f && f->enabled) return f;
     }
     return nullptr;
+}
+
+bool ModalCanvasShows(Scene& scene) {
+    for (const Canvas* canvas : scene.FindObjectsOfType<Canvas>())
+        if (canvas->modal && canvas->enabled && canvas->entity().ActiveInHierarchy()) return true;
+    return false;
 }
 }  // namespace
 
@@ -82,6 +89,7 @@ void UiSystem::ProcessInput(Scene& scene, Input& input) {
         }
     }
     input.SetTextInputWanted(static_cast<bool>(focused_));
+    if (ModalCanvasShows(scene)) input.ClaimKeysForUi();
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // UI: the canvas scaler's formula, anchored layout in screen pixels, clicks that need a press
-// and a release on the same topmost target, text entry.
+// and a release on the same topmost target, text entry, the keys a modal canvas holds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -156,6 +156,24 @@ TEST_F(UiTest, AnInputFieldTakesTypedTextAndReportsTheEndOfTheEdit) {
     game.TapAt({480, 270});
     game.TapAt({10, 10});  // a click elsewhere also ends the edit
     EXPECT_EQ(ended.size(), 2u);
+}
+
+TEST_F(UiTest, AModalCanvasHoldsTheKeysWhileItShows) {
+    struct BackWatcher : engine::Component {
+        int backs = 0;
+        void Update() override { backs += input().BackPressed(); }
+    };
+    auto& watcher = game.scene().CreateEntity("watcher").AddComponent<BackWatcher>();
+    auto& modal = game.scene().CreateEntity("Modal").AddComponent<engine::Canvas>();
+    modal.modal = true;
+    modal.sortingOrder = 5;
+    game.PressKey(engine::Key::Back);
+    game.StepFrames(1);
+    EXPECT_EQ(watcher.backs, 0);
+    modal.enabled = false;  // hidden, it holds nothing
+    game.PressKey(engine::Key::Back);
+    game.StepFrames(1);
+    EXPECT_EQ(watcher.backs, 1);
 }
 
 }  // namespace
