@@ -1,0 +1,78 @@
+#include "game/platform/service_settings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+
+#include "engine/core/log.h"
+
+namespace snaptongue {
+namespace {
+
+std::string_view Trimmed(std::string_view s) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<bool> Flag(std::string_view value) {
+    if (value == "1" || value == "true") return true;
+    if (value == "0" || value == "false") return false;
+    return std::nullopt;
+}
+
+// Applies one "key=value"; the reason it cannot, or empty.
+std::string Apply(ServiceSettings& settings, std::string_view key, std::string_view value) {
+    if (key == "ads.gameId") {
+        if (!IsAdvertisingGameId(value)) return "ads.gameId must be 7 decimal digits";
+        settings.advertising.gameId = std::string(value);
+        return {};
+    }
+    bool* flag = key == "ads.testMode"   ? &settings.advertising.testMode
+                 : key == "ads.noFill"   ? &settings.advertising.noFill
+                 : key == "games.signIn" ? &settings.signIn
+                                         : nullptr;
+    if (!flag) return "unknown setting " + std::string(key);
+    const std::optional<bool> on = Flag(value);
+    if (!on) return std::string(key) + " must be 0 or 1";
+    *flag = *on;
+    return {};
+}
+
+}  // namespace
+
+bool IsAdvertisingGameId(std::string_view text) {
+    return text.size() == 7 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+ServiceSettings BuiltInServiceSettings() {
+    ServiceSettings settings;
+    settings.advertising.gameId = SNAPTONGUE_AD_GAME_ID;
+    settings.advertising.testMode = SNAPTONGUE_AD_TEST_MODE;
+    return settings;
+}
+
+ServiceSettings ReadServiceSettings(const std::filesystem::path& dataFolder, engine::Log* log) {
+    ServiceSettings settings = BuiltInServiceSettings();
+    const std::filesystem::path file = dataFolder / ServiceSettings::kFileName;
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::string_view text = Trimmed(std::string_view(line).substr(0, line.find('#')));
+        if (text.empty()) continue;
+        const size_t equals = text.find('=');
+        const std::string problem = equals == std::string_view::npos
+                                        ? "not a key=value line"
+                                        : Apply(settings, Trimmed(text.substr(0, equals)),
+                                                Trimmed(text.substr(equals + 1)));
+        if (!problem.empty() && log) {
+            log->Warning(std::string(ServiceSettings::kFileName) + " line " +
+                         std::to_string(number) + ": " + problem + "; the line is ignored");
+        }
+    }
+    return settings;
+}
+
+}  // namespace snaptongue
