@@ -11,6 +11,7 @@
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/progress/access_save_data.h"
+#include "game/progress/ad_added_updater.h"
 #include "game/progress/lives_display.h"
 #include "game/progress/rewarded_ad_button.h"
 #include "game/scenes/level_life_controller.h"
@@ -37,6 +38,7 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, int biome,
     menu.popup = gate.popup;
     menu.gate = gate.controller;
     menu.quit = &BuildQuitDialog(scene, nullptr);
+    menu.rewards = BuildRewardOffers(scene, *menu.save, *menu.popup, nullptr);
     return menu;
 }
 
@@ -57,9 +59,10 @@ void BuildLivesPanel(engine::Scene& scene, const MenuScreen& menu, const Place& 
     auto& enabler = card.AddComponent<LifeButtonEnabler>();
     enabler.accessSaveData = menu.save;
     enabler.lifeAdButton = &lifeButton;
-    auto& video = lifeButton.entity().AddComponent<RewardedAdButton>();
+    auto& video = OfferReward(scene, menu.rewards, lifeButton, AdAddedUpdater::kLife,
+                              {{0.5f, 0}, {0, -28}, {300, 40}});
     video.lifeButtonEnabler = &enabler;
-    video.itemWonNum = 1;
+    if (AdAddedUpdater* rewards = menu.rewards.updater) rewards->panelDisplayer_Life = &panel;
 }
 
 engine::UIButton& BuildGoToButton(engine::Scene& scene, const MenuScreen& menu, const Place& place,

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "content/rewards.h"
 #include "game/ui/background_controller.h"
 
 namespace engine {
@@ -35,12 +36,14 @@ struct MenuScreen {
     NotificationPopup* popup = nullptr;
     QuitPlayController* quit = nullptr;
     engine::Entity* canvas = nullptr;  // the screen's own canvas, under the overlays
+    RewardOffers rewards;
 };
 
 MenuScreen BuildMenuScreen(engine::Scene& scene, int biome,
                            BackgroundController::EDayNightMode mode);
 
-// The lives, the time to the next one, and the button that offers a life for a video.
+// The lives, the time to the next one, and the button that offers a life for a video (its
+// reward presentation pauses the panel).
 void BuildLivesPanel(engine::Scene& scene, const MenuScreen& menu, const authoring::Place& place);
 
 // A button that loads a scene straight away: no gate, so it works with no lives left.

@@ -10,6 +10,7 @@
 #include "content/gate.h"
 #include "content/kill_effects.h"
 #include "content/popups.h"
+#include "content/rewards.h"
 #include "content/scenery.h"
 #include "content/sound_effects.h"
 #include "engine/core/entity.h"
@@ -200,6 +201,7 @@ PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout, const Fi
     const Gate gate = BuildGate(scene, *f.save, *f.levels);
     f.popup = gate.popup;
     f.gate = gate.controller;
+    BuildRewardOffers(scene, *f.save, *f.popup, f.sounds);
     f.leaderboards->notificationPopup = f.popup;
     f.leaderboards->levelManager = f.levels;
     if (setup.bestiary) f.bestiary = &BuildBestiary(scene);

@@ -37,14 +37,6 @@ namespace {
 constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
 constexpr engine::Color kAwardInk{0.11f, 0.31f, 0.54f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.45f};
-// The sliding panels are built where they rest, above the screen (a multiple of the canvas's
-// height, as they reckon it): waiting there, they never sweep across the screen at the start,
-// and the first one called slides in.
-engine::Vec2 Parked(engine::Entity& canvas, float canvasHeights) {
-    const auto* area = canvas.GetComponent<engine::Canvas>();
-    return {0, canvasHeights * CanvasSlider::RestArea(area, canvas.engine().ScreenSize()).y};
-}
-
 // Wider than any screen, so only the card in the middle is in view.
 constexpr float kCardSpacing = 2000;
 
@@ -74,6 +66,11 @@ engine::Entity& BuildCard(engine::Scene& scene, engine::Entity& strip, int numbe
 }
 
 }  // namespace
+
+engine::Vec2 Parked(engine::Entity& canvas, float canvasHeights) {
+    const auto* area = canvas.GetComponent<engine::Canvas>();
+    return {0, canvasHeights * CanvasSlider::RestArea(area, canvas.engine().ScreenSize()).y};
+}
 
 engine::UIButton& BuildMusicButton(engine::Scene& scene, engine::Entity& parent,
                                    const authoring::Place& place) {
@@ -182,37 +179,48 @@ Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
     return popup;
 }
 
-AchievementUpdater& BuildAchievementPanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
-                                          engine::Ref<LevelManager> levels,
-                                          engine::Ref<AudioSoundFX> sounds) {
-    engine::Entity& canvas = authoring::MakeCanvas(scene, "AchievementCanvas", kCanvasAchievement);
+AwardPanel BuildAwardPanel(engine::Scene& scene, const std::string& name, int sortingOrder,
+                           const std::string& title, const std::string& captionName) {
+    engine::Entity& canvas = authoring::MakeCanvas(scene, name + "Canvas", sortingOrder);
     engine::Entity& panel = authoring::UiElement(
-        scene, "AchievementPanel", canvas,
+        scene, name + "Panel", canvas,
         {{0.5f, 0.5f}, Parked(canvas, CanvasSlider::kRestScreenHeights), {860, 560}});
     panel.AddComponent<engine::UIImage>(authoring::ImageSprite(scene, "panel_award"));
     auto& slider = panel.AddComponent<CanvasSlider>();
     slider.slideFromTop = true;
+    authoring::UiLabel(scene, name + "Title", panel, {{0.5f, 0.5f}, {0, 185}, {800, 90}}, title,
+                       {60, kAwardInk});
+    auto& caption = authoring::UiLabel(scene, name + captionName, panel,
+                                       {{0.5f, 0.5f}, {0, 95}, {780, 80}}, "", {46, kAwardInk});
+    auto& icon = authoring::UiPicture(scene, name + "Icon", panel,
+                                      {{0.5f, 0.5f}, {-70, -40}, {150, 150}}, "powerup_hangry");
+    auto& plus1 = authoring::UiLabel(scene, name + "Plus1", panel,
+                                     {{0.5f, 0.5f}, {70, -40}, {140, 100}}, "+1", {64, kAwardInk});
+    auto& button = authoring::UiButton(scene, name + "Collect", panel,
+                                       {{0.5f, 0.5f}, {0, -190}, {320, 120}}, "Collect", nullptr);
+    return {slider, caption, icon, plus1, button};
+}
+
+AchievementUpdater& BuildAchievementPanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
+                                          engine::Ref<LevelManager> levels,
+                                          engine::Ref<AudioSoundFX> sounds) {
+    const AwardPanel award =
+        BuildAwardPanel(scene, "Achievement", kCanvasAchievement, "Achievement!", "Name");
     auto& updater = scene.CreateEntity("AchievementUpdater").AddComponent<AchievementUpdater>();
     updater.accessSaveData = save;
     updater.levelManager = levels;
     updater.audioSoundFX = sounds;
-    updater.canvasSlider = &slider;
-    authoring::UiLabel(scene, "AchievementTitle", panel, {{0.5f, 0.5f}, {0, 185}, {800, 90}},
-                       "Achievement!", {60, kAwardInk});
-    updater.achievementName = &authoring::UiLabel(
-        scene, "AchievementName", panel, {{0.5f, 0.5f}, {0, 95}, {780, 80}}, "", {46, kAwardInk});
-    updater.iconWon = &authoring::UiPicture(
-        scene, "AchievementIcon", panel, {{0.5f, 0.5f}, {-70, -40}, {150, 150}}, "powerup_hangry");
-    updater.plus1 =
-        &authoring::UiLabel(scene, "AchievementPlus1", panel, {{0.5f, 0.5f}, {70, -40}, {140, 100}},
-                            "+1", {64, kAwardInk});
+    updater.canvasSlider = &award.slider;
+    updater.achievementName = &award.caption;
+    updater.iconWon = &award.icon;
+    updater.plus1 = &award.plus1;
     updater.hangrySprite = authoring::ImageSprite(scene, "powerup_hangry");
     updater.swollenSprite = authoring::ImageSprite(scene, "powerup_swollen");
     updater.freezeSprite = authoring::ImageSprite(scene, "powerup_freeze");
     updater.goldSprite = authoring::ImageSprite(scene, "star_full");
-    updater.startAnimationGoButton = &authoring::UiButton(
-        scene, "AchievementCollect", panel, {{0.5f, 0.5f}, {0, -190}, {320, 120}}, "Collect",
-        Call(engine::Ref<AchievementUpdater>(updater), &AchievementUpdater::StartAnimation));
+    updater.startAnimationGoButton = &award.button;
+    award.button.onClick =
+        Call(engine::Ref<AchievementUpdater>(updater), &AchievementUpdater::StartAnimation);
     return updater;
 }
 

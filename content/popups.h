@@ -13,6 +13,7 @@ class Canvas;
 class Entity;
 class Scene;
 class UIButton;
+class UIImage;
 class UIText;
 }  // namespace engine
 
@@ -21,6 +22,7 @@ class AccessSaveData;
 class AchievementUpdater;
 class AudioSoundFX;
 class CameraController;
+class CanvasSlider;
 class LevelCompleteCanvas;
 class LevelLifeController;
 class LevelManager;
@@ -47,9 +49,17 @@ enum CanvasOrder : int {
     kCanvasBestiary = 20,
     kCanvasAchievement = 25,
     kCanvasNotification = 30,
+    kCanvasReward = 32,  // over the message popup whose button offered the video
+    kCanvasLeaderboards = 33,
     kCanvasQuit = 35,
     kCanvasLoading = 40,
+    kCanvasSponsoredClip = 50,  // a video covers everything
 };
+
+// The sliding panels are built where they rest, above the screen (a multiple of the canvas's
+// height, as they reckon it): waiting there, they never sweep across the screen at the start,
+// and the first one called slides in.
+engine::Vec2 Parked(engine::Entity& canvas, float canvasHeights);
 
 // A modal dialog on its own canvas: a dimmer over the screen, a panel, a title and a body.
 struct Dialog {
@@ -72,6 +82,18 @@ QuitPlayController& BuildQuitDialog(engine::Scene& scene, engine::Ref<LevelManag
 Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraController> camera,
                                  engine::Ref<AudioSoundFX> sounds);
 Popup_Beastiary& BuildBestiary(engine::Scene& scene);
+// A panel that drops in to announce something won: its title, a caption (named after
+// `captionName`), the icon with "+1" beside it, and the "Collect" button that sends the icon off
+// (its action is the caller's).
+struct AwardPanel {
+    CanvasSlider& slider;
+    engine::UIText& caption;
+    engine::UIImage& icon;
+    engine::UIText& plus1;
+    engine::UIButton& button;
+};
+AwardPanel BuildAwardPanel(engine::Scene& scene, const std::string& name, int sortingOrder,
+                           const std::string& title, const std::string& captionName);
 AchievementUpdater& BuildAchievementPanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
                                           engine::Ref<LevelManager> levels,
                                           engine::Ref<AudioSoundFX> sounds);

@@ -48,6 +48,13 @@ AudioSoundFX& BuildSoundEffects(engine::Scene& scene) {
     return fx;
 }
 
+AudioSoundFX& BuildMenuSoundEffects(engine::Scene& scene) {
+    engine::Entity& e = scene.CreateEntity("AudioSoundFX");
+    auto& fx = e.AddComponent<AudioSoundFX>();
+    fx.achievementFX = &Source(scene, e, "achievement", kJingleVolume);
+    return fx;
+}
+
 MusicPlayer& BuildMusicPlayer(engine::Scene& scene) {
     engine::Entity& e = scene.CreateEntity("MusicPlayer");
     auto& music = e.AddComponent<engine::AudioSource>(scene.engine().sound().Clip("music"));

@@ -14,6 +14,8 @@ class MusicPlayer;
 namespace snaptongue::content {
 
 AudioSoundFX& BuildSoundEffects(engine::Scene& scene);
+// A menu's: only the jingle of a reward collected.
+AudioSoundFX& BuildMenuSoundEffects(engine::Scene& scene);
 MusicPlayer& BuildMusicPlayer(engine::Scene& scene);
 
 }  // namespace snaptongue::content

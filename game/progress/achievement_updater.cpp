@@ -13,6 +13,7 @@
 #include "game/audio/audio_sound_fx.h"
 #include "game/progress/access_save_data.h"
 #include "game/ui/canvas_slider.h"
+#include "game/ui/icon_fly_off.h"
 
 namespace snaptongue {
 
@@ -173,16 +174,10 @@ void AchievementUpdater::StartAnimation() {
 }
 
 engine::Routine AchievementUpdater::AchievementAnimation() {
-    const float d = static_cast<float>(static_cast<int>(engine().ScreenSize().x) / 2);
+    const float d = FlyOffDistance(FlyOffPath::Left, engine().ScreenSize());
     while (animationTimer > 0) {
-        animationTimer -= DeltaTime();
-        const float t = animationTimer;
-        if (plus1) plus1->text.clear();
-        if (iconWon) {
-            if (auto* rect = iconWon->entity().GetComponent<engine::RectTransform>())
-                rect->anchoredPosition = {-d * (1 - t), originalAnchorY * t};
-            iconWon->entity().transform().SetLocalScale({t, t, 1});
-        }
+        StepFlyOff(animationTimer, DeltaTime(), FlyOffPath::Left, d,
+                   {originalAnchorX, originalAnchorY}, iconWon.get(), plus1.get());
         co_await engine::NextFrame{};
     }
     if (canvasSlider) canvasSlider->ExitCanvas();

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/platform/date_time.h"
+#include "game/progress/pausable_readout.h"
 
 namespace engine {
 class UIButton;
@@ -17,7 +18,7 @@ namespace snaptongue {
 
 class AccessSaveData;
 
-class PanelDisplayer_Life : public engine::Component {
+class PanelDisplayer_Life : public PausableReadout {
   public:
     static constexpr float kRefreshSeconds = 0.1f;
     static constexpr const char* kNoCountdown = "--:--";
@@ -30,8 +31,8 @@ class PanelDisplayer_Life : public engine::Component {
     void Start() override;
 
     // The reward presentation pauses the read-out while it animates.
-    void StopUpdatingValues();
-    void StartUpdatingValues();
+    void StopUpdatingValues() override;
+    void StartUpdatingValues() override;
 
   private:
     engine::Routine RefreshTenthSecond();

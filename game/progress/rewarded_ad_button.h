@@ -1,7 +1,9 @@
 #pragma once
-// On a button that offers a reward for a watched video: it sets the advertising service up
-// and keeps the button pressable only while a video is ready (and, for a life button, only
-// while its enabler allows). Without a service the button is never pressable.
+// On a button that offers a reward for a watched video: it sets the advertising service up,
+// keeps the button pressable only while a video is ready (and, for a life button, only while
+// its enabler allows), shows the video on a click, and hands a finished view's item to the
+// screen's AdAddedUpdater. Without a service the button is never pressable. While it cannot
+// be pressed, its status text says why.
 
 #include <memory>
 #include <string>
@@ -11,15 +13,23 @@
 
 namespace engine {
 class UIButton;
-}
+class UIText;
+}  // namespace engine
 
 namespace snaptongue {
 
+class AdAddedUpdater;
 class AdvertisingService;
 class LifeButtonEnabler;
+enum class ShowResult;
 
 class RewardedAdButton : public engine::Component {
   public:
+    static constexpr const char* kUnsupported = "Videos unavailable";
+    static constexpr const char* kLivesFull = "Lives full";
+    static constexpr const char* kLoading = "Loading video...";
+
+    engine::Ref<AdAddedUpdater> adAddedUpdater;
     engine::Ref<LifeButtonEnabler> lifeButtonEnabler;  // absent on power-up buttons
     int itemWonNum = 0;                                // 1 life, 2 Hangry, 3 Swollen, 4 Freeze
     bool testMode = false;
@@ -27,6 +37,7 @@ class RewardedAdButton : public engine::Component {
     std::string gameId;
     // The service the button asks; none means rewarded videos cannot work here.
     std::shared_ptr<AdvertisingService> advertising;
+    engine::Ref<engine::UIText> statusText;  // may be absent
 
     void Start() override;
     void Update() override;
@@ -34,8 +45,12 @@ class RewardedAdButton : public engine::Component {
     // A video of the placement can be shown now.
     bool VideoReady() const;
 
+    void ShowAd();
+    void HandleShowResult(ShowResult result);
+
   private:
     bool Supported() const;
+    void ShowStatus();
 
     engine::Ref<engine::UIButton> adButton;
 };

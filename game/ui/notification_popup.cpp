@@ -7,8 +7,17 @@
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/platform/apple_platform.h"
+#include "game/progress/rewarded_ad_button.h"
 
 namespace snaptongue {
+namespace {
+
+void SetTextsEnabled(engine::Entity& e, bool enabled) {
+    if (auto* text = e.GetComponent<engine::UIText>()) text->enabled = enabled;
+    for (engine::Entity* child : e.transform().Children()) SetTextsEnabled(*child, enabled);
+}
+
+}  // namespace
 
 void NotificationPopup::Awake() {
     if (notificationCanvas) notificationCanvas->enabled = false;
@@ -28,7 +37,10 @@ void NotificationPopup::Display(const Message& message) {
     if (okButton) okButton->enabled = true;
     if (notificationHeader) notificationHeader->text = message.header;
     if (notificationText) notificationText->text = message.body;
-    if (message.withAdButton) AdButtonActivate(true);  // the others leave it as it is
+    if (message.withAdButton) {  // the others leave it as it is
+        OfferItem(message.adItem);
+        AdButtonActivate(true);
+    }
     mustBeRead_ = message.mustBeRead;
 }
 
@@ -36,10 +48,17 @@ void NotificationPopup::AdButtonActivate(bool setTo) {
     if (!adButton) return;
     adButton->enabled = setTo;
     if (auto* image = adButton->entity().GetComponent<engine::UIImage>()) image->enabled = setTo;
+    // Its label and status go with it: left on, they would float over the popup's panel.
+    SetTextsEnabled(adButton->entity(), setTo);
+}
+
+void NotificationPopup::OfferItem(int item) {
+    if (!adButton) return;
+    if (auto* video = adButton->entity().GetComponent<RewardedAdButton>()) video->itemWonNum = item;
 }
 
 void NotificationPopup::OutOfLives() {
-    Show({"Out of lives", "Wait for the life timer or watch an ad!", true});
+    Show({"Out of lives", "Wait for the life timer or watch an ad!", true, false, outOfLivesItem});
 }
 
 void NotificationPopup::PurchaseFail() {
@@ -48,7 +67,8 @@ void NotificationPopup::PurchaseFail() {
 
 void NotificationPopup::TryPowerUps() {
     Show({"Try using a Power Up",
-          "Power Ups can be very helpful!  Get free power ups from watching an ad.", true});
+          "Power Ups can be very helpful!  Get free power ups from watching an ad.", true, false,
+          tryPowerUpsItem});
 }
 
 void NotificationPopup::TestVersionWarning() {

@@ -23,6 +23,10 @@ class NotificationPopup : public engine::Component {
     engine::Ref<engine::Canvas> notificationCanvas;
     engine::Ref<engine::UIButton> okButton;
     engine::Ref<engine::UIButton> adButton;  // offers a rewarded video; may be absent
+    // What a video from the advertisement button earns: a life when out of lives, a power-up
+    // with the hint (the button's RewardedAdButton, if it has one, is set to it).
+    int outOfLivesItem = 1;
+    int tryPowerUpsItem = 4;
     engine::Ref<engine::UIText> notificationHeader;
     engine::Ref<engine::UIText> notificationText;
 
@@ -47,10 +51,12 @@ class NotificationPopup : public engine::Component {
         std::string body;
         bool withAdButton = false;
         bool mustBeRead = false;
+        int adItem = 0;  // what a video from the advertisement button earns with it
     };
     void Show(Message message);
     void Display(const Message& message);
     void AdButtonActivate(bool setTo);
+    void OfferItem(int item);
 
     std::deque<Message> waiting_;
     bool mustBeRead_ = false;  // the message up now waits for its OK

@@ -37,12 +37,12 @@ TEST(LifeCountdown, MinutesAndSecondsUnderAnHourElseHoursAndMinutes) {
     for (const Case& c : cases) EXPECT_EQ(FormatLifeCountdown(c.ticks), c.text) << c.ticks;
 }
 
-// A video service that is always ready.
-class ReadyVideos final : public AdvertisingService {
+// A video service that never has a video.
+class NoVideos final : public AdvertisingService {
   public:
     bool IsSupported() const override { return true; }
     void Initialize(const std::string&, bool) override {}
-    bool IsReady(const std::string&) const override { return true; }
+    bool IsReady(const std::string&) const override { return false; }
     bool Show(const std::string&, Outcome) override { return false; }
 };
 
@@ -126,17 +126,21 @@ TEST_F(LivesPanel, WithNoLivesTheGateRefusesWhileThePanelCountsDown) {
 
 TEST_F(LivesPanel, TheLifeButtonNeedsMissingLivesAndAReadyVideo) {
     Open("Start", LivesWithNextIn(2, minutes(10)));
-    game->StepSeconds(1.1);
     EXPECT_TRUE(game->Find<LifeButtonEnabler>()->ShowButton());
-    EXPECT_FALSE(LifeButton().interactable) << "no video service: never pressable";
-
-    auto* video = game->FindEntity("LifeButton")->GetComponent<RewardedAdButton>();
-    video->advertising = std::make_shared<ReadyVideos>();
-    game->StepSeconds(0.1);
+    EXPECT_FALSE(LifeButton().interactable) << "the first video is on its way";
+    game->StepSeconds(1.1);
     EXPECT_TRUE(LifeButton().interactable);
     Save().IncrementLifeCounts(1);  // full again
     game->StepSeconds(1.1);
     EXPECT_FALSE(LifeButton().interactable);
+
+    Save().IncrementLifeCounts(-1);
+    game->FindEntity("LifeButton")->GetComponent<RewardedAdButton>()->advertising =
+        std::make_shared<NoVideos>();
+    for (int frame = 0; frame < 150; ++frame) {  // the enabler's checks included
+        game->StepFrames(1);
+        ASSERT_FALSE(LifeButton().interactable) << "frame " << frame;
+    }
 }
 
 }  // namespace
