@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/authoring.h"
+#include "content/leaderboard_screen.h"
 #include "content/menu_parts.h"
 #include "content/popups.h"
 #include "content/scene_table.h"
@@ -124,6 +125,7 @@ void BuildStart(engine::Scene& scene) {
     BuildLivesPanel(scene, menu, {{0, 1}, {255, -80}, {470, 120}});
     BuildBlinkingFrog(scene, menu);
     BuildMenuButtons(scene, menu);
+    BuildLeaderboards(scene, menu);
 #ifdef SNAPTONGUE_DEVELOPER_TOOLS
     BuildJumpToLevel(scene, menu);
 #endif

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "game/platform/apple_platform.h"
 #include "game/platform/game_service.h"
+#include "game/platform/service_settings.h"
 #include "game/ui/notification_popup.h"
 
 namespace snaptongue {
@@ -17,7 +18,10 @@ const char* TrueFalse(bool b) {
 }  // namespace
 
 void LeaderBoardManager::Awake() {
-    if (!gameService) gameService = std::make_shared<LocalGameService>(engine().dataPath(), &log());
+    if (gameService) return;
+    const bool signsIn = ReadServiceSettings(engine().dataPath(), &log()).signIn;
+    gameService =
+        std::make_shared<LocalGameService>(engine().dataPath(), &log(), &engine().clock(), signsIn);
 }
 
 void LeaderBoardManager::Start() {
@@ -30,7 +34,7 @@ void LeaderBoardManager::Start() {
 }
 
 void LeaderBoardManager::Update() {
-    gameService->DeliverAnswers();
+    gameService->DeliverAnswers(DeltaTime());
 }
 
 void LeaderBoardManager::SignIn() {
@@ -40,7 +44,12 @@ void LeaderBoardManager::SignIn() {
 }
 
 std::string LeaderBoardManager::LeaderboardId(const std::string& leaderboardType) const {
-    const bool apple = IsApplePlatform(engine().platform());
+    return LeaderboardIdOn(leaderboardType, engine().platform());
+}
+
+std::string LeaderBoardManager::LeaderboardIdOn(const std::string& leaderboardType,
+                                                engine::Platform platform) {
+    const bool apple = IsApplePlatform(platform);
     if (leaderboardType == "stars") return apple ? "vbr.kz.stars" : GPGSIds::leaderboard_star_count;
     if (leaderboardType == "timer")
         return apple ? "vbr.kz.timer" : GPGSIds::leaderboard_timer_mode_bugs;
@@ -66,6 +75,14 @@ void LeaderBoardManager::RetrieveLeaderBoards() {
     }
     if (NotificationPopup* popup = notificationPopup.get()) popup->NotSignedIn();
     log().Info("ShowLeaderBoard FAILED - User not Signed In");
+}
+
+void LoadLeaderboard::Start() {
+    leaderBoardManager = FindObjectOfType<LeaderBoardManager>();
+}
+
+void LoadLeaderboard::ButtonPress() {
+    if (leaderBoardManager) leaderBoardManager->RetrieveLeaderBoards();
 }
 
 }  // namespace snaptongue

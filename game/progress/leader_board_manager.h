@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/platform.h"
 #include "engine/core/ref.h"
 
 namespace snaptongue {
@@ -39,6 +40,8 @@ class LeaderBoardManager : public engine::Component {
 
     // The identifier of a leaderboard type on this platform; empty for an unknown type.
     std::string LeaderboardId(const std::string& leaderboardType) const;
+    static std::string LeaderboardIdOn(const std::string& leaderboardType,
+                                       engine::Platform platform);
 
     static bool ReportSuccess() { return reportSuccess; }
     static bool IsSignedIn() { return isSignedIn; }
@@ -51,6 +54,16 @@ class LeaderBoardManager : public engine::Component {
     static inline bool reportSuccess = false;
     static inline bool isSignedIn = false;
     static inline bool signInAlreadyAttempted = false;
+};
+
+// On a leaderboard button: opens the boards through the scene's manager.
+class LoadLeaderboard : public engine::Component {
+  public:
+    void Start() override;
+    void ButtonPress();
+
+  private:
+    engine::Ref<LeaderBoardManager> leaderBoardManager;
 };
 
 }  // namespace snaptongue

@@ -25,7 +25,7 @@ class SignedOutService final : public GameService {
     bool IsAuthenticated() const override { return false; }
     void ReportScore(int64_t, const std::string&, Answer answer) override { answer(false); }
     void ShowLeaderboardUI() override { ++screensShown; }
-    void DeliverAnswers() override {}
+    void DeliverAnswers(float) override {}
     int screensShown = 0;
 };
 
@@ -66,7 +66,9 @@ TEST_F(Leaderboards, TheFirstManagerSignsInOncePerProcess) {
     EXPECT_EQ(Local().AuthenticationRequests(), 1);
     EXPECT_TRUE(game->Logged("Google Play Sign In attempted.  Success: False"));
     EXPECT_TRUE(game->Logged("SignIn attempted"));
-    game->StepFrames(1);
+    game->StepSeconds(LocalGameService::kSignInSeconds / 2);
+    EXPECT_FALSE(LeaderBoardManager::IsSignedIn()) << "the answer comes a moment later";
+    game->StepSeconds(LocalGameService::kSignInSeconds / 2 + 0.05);
     EXPECT_TRUE(LeaderBoardManager::IsSignedIn());
     game->engine().LoadScene("Test");  // the next scene's manager
     game->StepFrames(2);
@@ -84,7 +86,9 @@ TEST_F(Leaderboards, StarsGoToThePlatformsBoardAndIntoTheLocalFile) {
         Start(platform).PostToLeaderBoard("stars", 57);
         ASSERT_EQ(Local().Posts().size(), 1u);
         EXPECT_EQ(Local().Posts()[0], (ScorePost{id, 57}));
-        EXPECT_EQ(PostsFile(), "{\"leaderboard\":\"" + std::string(id) + "\",\"value\":57}\n");
+        // Stamped by the game's clock (the harness starts it at 2024-01-01 12:00 UTC).
+        EXPECT_EQ(PostsFile(), "{\"leaderboard\":\"" + std::string(id) +
+                                   "\",\"value\":57,\"time\":\"2024-01-01T12:00:00Z\"}\n");
         EXPECT_TRUE(game->Logged("Leaderboard posted value: 57"));
     }
     EXPECT_EQ(Start(engine::Platform::IPadPlayer).LeaderboardId("timer"), "vbr.kz.timer");
@@ -95,7 +99,7 @@ TEST_F(Leaderboards, ThePostLogShowsTheAnswerToTheEarlierReport) {
     auto& m = Start();
     m.PostToLeaderBoard("timer", 80);
     EXPECT_TRUE(game->Logged("Leaderboard post success: timer: False"));
-    game->StepFrames(1);
+    game->StepSeconds(LocalGameService::kReportSeconds + 0.05);
     m.PostToLeaderBoard("timer", 81);
     EXPECT_TRUE(game->Logged("Leaderboard post success: timer: True"));
 }
