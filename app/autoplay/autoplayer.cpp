@@ -10,9 +10,14 @@
 namespace snaptongue::app {
 namespace {
 
-// The buttons that close a popup: the bestiary card, the message popup, the achievement, the
-// tutorial's start.
-constexpr std::array<std::string_view, 3> kPopupButtons = {"OK", "Collect", "Start"};
+// The buttons that close a popup: the bestiary card, the message popup, the achievement or
+// reward, the tutorial's start, a video played out. A video is never skipped.
+constexpr std::array<std::string_view, 4> kPopupButtons = {"OK", "Collect", "Start", "Close"};
+// Out of lives, the popup's button that offers a video for a life, and how long the bot waits
+// for the video to be ready before it gives up and presses "OK".
+constexpr std::string_view kOutOfLives = "Out of lives";
+constexpr std::string_view kWatch = "Watch";
+constexpr float kSecondsForAVideo = 5;
 // On the result panel: on after a win, again after a loss (the next level stays shut).
 constexpr std::array<std::string_view, 2> kResultButtons = {"Next", "Replay"};
 // A person looks at the result a moment before going on.
@@ -49,15 +54,41 @@ void Autoplayer::BeforeFrame(engine::Engine& engine) {
     waited_ += view.frameTime;
 }
 
-std::optional<engine::Vec2> Autoplayer::ButtonToPress(const FieldView& view) {
-    // A popup's button is pressed once it has stopped moving (the panels slide in).
-    std::optional<engine::Vec2> popup;
+std::optional<Autoplayer::Choice> Autoplayer::PopupButton(const FieldView& view) {
+    if (view.message != kOutOfLives) {
+        videoWatched_ = false;
+        videoWaited_ = 0;
+    } else if (!videoWatched_) {
+        // One video a popup: its reward panel and the popup's "OK" come next.
+        if (const auto it = view.buttons.find(std::string(kWatch)); it != view.buttons.end())
+            return Choice{std::string(kWatch), it->second};
+        if (view.waitingButtons.contains(std::string(kWatch)) && videoWaited_ < kSecondsForAVideo) {
+            videoWaited_ += view.frameTime;
+            return std::nullopt;
+        }
+    }
+    std::optional<Choice> choice;
     for (std::string_view label : kPopupButtons) {
         if (const auto it = view.buttons.find(std::string(label)); it != view.buttons.end())
-            popup = it->second;
+            choice = Choice{std::string(label), it->second};
     }
+    return choice;
+}
+
+std::optional<engine::Vec2> Autoplayer::ButtonToPress(const FieldView& view) {
+    // A popup's button is pressed once it has stopped moving (the panels slide in).
+    const std::optional<Choice> choice = PopupButton(view);
+    const std::optional<engine::Vec2> popup =
+        choice ? std::optional<engine::Vec2>(choice->at) : std::nullopt;
     const bool steady = popup && popupButton_ && *popup == *popupButton_;
     popupButton_ = popup;
+    if (popup && steady && choice->label == kWatch) {
+        // With the life it brings, the level the bot wanted is pressed again.
+        videoWatched_ = true;
+        menuPressed_ = false;
+        nextPressed_ = false;
+        decidedFor_ = 0;
+    }
     if (popup) return steady ? popup : std::nullopt;
 
     if (!view.decided) {

@@ -1,13 +1,15 @@
 #pragma once
 // The autoplayer plays as a person does: between frames it looks at the field (FieldWatcher)
 // and queues pointer events for the next frame, nothing else. It presses the button an open
-// popup waits for ("OK", "Collect", a tutorial's "Start"), and otherwise, with the tongue at
-// rest, presses where the shot planner says and releases on the next frame. Once a level is
-// decided it presses "Next" (or "Replay" after a loss) after a pause, so a window shows it
-// playing on; on the menus it goes to the level it has to play (MenuButtonToPress).
+// popup waits for ("OK", "Collect", a tutorial's "Start", a video's "Close"; out of lives, it
+// first watches the video for a life), and otherwise, with the tongue at rest, presses where
+// the shot planner says and releases on the next frame. Once a level is decided it presses
+// "Next" (or "Replay" after a loss) after a pause, so a window shows it playing on; on the
+// menus it goes to the level it has to play (MenuButtonToPress).
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/autoplay/field_view.h"
 #include "app/autoplay/shot_planner.h"
@@ -30,8 +32,14 @@ class Autoplayer {
     bool SawLevelDecided() const { return decided_; }
 
   private:
+    struct Choice {
+        std::string label;
+        engine::Vec2 at;
+    };
     // A button to press now, if a popup waits for one or the level is over.
     std::optional<engine::Vec2> ButtonToPress(const FieldView& view);
+    // The open popup's button to press; out of lives, the video for a life.
+    std::optional<Choice> PopupButton(const FieldView& view);
     // Presses `at` for the next frame and releases it on the one after.
     void Press(engine::Engine& engine, engine::Vec2 at);
     // The same on a menu, once a screen has been seen a moment.
@@ -46,6 +54,8 @@ class Autoplayer {
     bool nextPressed_ = false;
     double menuShownSince_ = -1;  // the menu screen in view, by when it was shown
     bool menuPressed_ = false;
+    bool videoWatched_ = false;  // for the "Out of lives" popup in view
+    float videoWaited_ = 0;      // seconds that popup has waited for its video
     int throws_ = 0;
     bool decided_ = false;
 };

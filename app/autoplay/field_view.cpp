@@ -23,6 +23,7 @@
 #include "game/play/game_manager_hangry.h"
 #include "game/play/game_manager_tutorial.h"
 #include "game/progress/access_save_data.h"
+#include "game/ui/notification_popup.h"
 
 namespace snaptongue::app {
 namespace {
@@ -87,14 +88,15 @@ engine::Vec2 MarkerOnScreen(const engine::Camera& camera, const engine::RectTran
     return camera.WorldToScreenPoint({at.x, at.y, 0}).xy();
 }
 
-// The buttons a player can press now: on the screen and on top at their centre.
-std::map<std::string, engine::Vec2> ButtonsInView(engine::Scene& scene, engine::Vec2 screen) {
-    std::map<std::string, engine::Vec2> buttons;
+// The buttons on the screen and on top at their centre: those a player can press now, and
+// the labels of those that cannot be pressed yet.
+void ButtonsInView(engine::Scene& scene, engine::Vec2 screen, FieldView& view) {
+    std::map<std::string, engine::Vec2>& buttons = view.buttons;
     const engine::Rect screenRect{0, 0, screen.x, screen.y};
     const std::vector<engine::UiTarget> targets = engine::UiSystem::ClickTargets(scene);
     for (auto it = targets.begin(); it != targets.end(); ++it) {
         const auto* button = dynamic_cast<const engine::UIButton*>(it->element);
-        if (!button || !button->interactable) continue;
+        if (!button) continue;
         const engine::Rect& r = it->screenRect;
         // On a whole pixel, as a mouse or a finger gives it.
         const engine::Vec2 centre{std::round(r.x + r.width / 2), std::round(r.y + r.height / 2)};
@@ -104,10 +106,13 @@ std::map<std::string, engine::Vec2> ButtonsInView(engine::Scene& scene, engine::
                 return above.screenRect.Contains(centre);
             }))
             continue;
-        if (const auto* label = button->entity().GetComponentInChildren<engine::UIText>())
+        const auto* label = button->entity().GetComponentInChildren<engine::UIText>();
+        if (!label) continue;
+        if (button->interactable)
             buttons[label->text] = centre;
+        else
+            view.waitingButtons.insert(label->text);
     }
-    return buttons;
 }
 
 }  // namespace
@@ -132,6 +137,7 @@ void FieldWatcher::FindParts(engine::Scene& scene) {
     parts_.timerMode = scene.FindObjectOfType<GameManager_Hangry>();
     parts_.tutorial = scene.FindObjectOfType<GameManager_Tutorial>();
     parts_.save = scene.FindObjectOfType<AccessSaveData>();
+    parts_.popup = scene.FindObjectOfType<NotificationPopup>();
 }
 
 FieldView FieldWatcher::Look(engine::Scene& scene) {
@@ -139,7 +145,9 @@ FieldView FieldWatcher::Look(engine::Scene& scene) {
     FieldView view;
     view.screenSize = scene.engine().ScreenSize();
     view.frameTime = scene.engine().time().deltaTime;
-    view.buttons = ButtonsInView(scene, view.screenSize);
+    ButtonsInView(scene, view.screenSize, view);
+    if (const auto* popup = parts_.popup.get(); popup && popup->IsShown())
+        view.message = popup->notificationHeader ? popup->notificationHeader->text : "";
     if (const auto* campaign = parts_.campaign.get()) {
         const auto state = campaign->State();
         view.decided = state == GameManager_Campaign::PlayState::won ||

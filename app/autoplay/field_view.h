@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class GameManager;
 class GameManager_Campaign;
 class GameManager_Hangry;
 class GameManager_Tutorial;
+class NotificationPopup;
 class PowerUpController;
 class Tongue;
 }  // namespace snaptongue
@@ -85,6 +87,10 @@ struct FieldView {
     float frameTime = 0;
     // Screen centres of the buttons in view that nothing covers, by their labels ("OK").
     std::map<std::string, engine::Vec2> buttons;
+    // The labels of buttons in view that cannot be pressed yet (a video still on its way).
+    std::set<std::string> waitingButtons;
+    // The message popup's title while it shows, else empty.
+    std::string message;
 };
 
 // Looks at the scene frame after frame, remembering the bugs' flight to tell how long each
@@ -108,6 +114,7 @@ class FieldWatcher {
         engine::Ref<GameManager_Hangry> timerMode;
         engine::Ref<GameManager_Tutorial> tutorial;
         engine::Ref<AccessSaveData> save;
+        engine::Ref<NotificationPopup> popup;
     };
     void FindParts(engine::Scene& scene);
     void KeepTurn(const std::string& kind, engine::Vec2 velocity);
