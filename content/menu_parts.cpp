@@ -59,8 +59,10 @@ void BuildLivesPanel(engine::Scene& scene, const MenuScreen& menu, const Place& 
     auto& enabler = card.AddComponent<LifeButtonEnabler>();
     enabler.accessSaveData = menu.save;
     enabler.lifeAdButton = &lifeButton;
-    auto& video = OfferReward(scene, menu.rewards, lifeButton, AdAddedUpdater::kLife,
-                              {{0.5f, 0}, {0, -28}, {300, 40}});
+    // Its status under the panel, ending where the panel ends.
+    auto& video =
+        OfferReward(scene, menu.rewards, lifeButton, AdAddedUpdater::kLife,
+                    {{1, 0}, {13, -24}, {400, 40}, {1, 0.5f}}, engine::TextAlign::MiddleRight);
     video.lifeButtonEnabler = &enabler;
     if (AdAddedUpdater* rewards = menu.rewards.updater) rewards->panelDisplayer_Life = &panel;
 }

@@ -162,12 +162,14 @@ RewardOffers BuildRewardOffers(engine::Scene& scene, AccessSaveData& save, Notif
     offers.updater =
         &BuildRewardPanel(scene, save, sounds ? *sounds : BuildMenuSoundEffects(scene));
     if (engine::UIButton* watch = popup.adButton.get())
-        OfferReward(scene, offers, *watch, popup.outOfLivesItem, {{0.5f, 0}, {0, -28}, {360, 40}});
+        OfferReward(scene, offers, *watch, popup.outOfLivesItem, {{0.5f, 1}, {0, 24}, {360, 40}},
+                    engine::TextAlign::MiddleCenter);
     return offers;
 }
 
 RewardedAdButton& OfferReward(engine::Scene& scene, const RewardOffers& offers,
-                              engine::UIButton& button, int item, const Place& statusPlace) {
+                              engine::UIButton& button, int item, const Place& statusPlace,
+                              engine::TextAlign statusAlign) {
     auto& video = button.entity().AddComponent<RewardedAdButton>();
     video.adAddedUpdater = offers.updater;
     video.itemWonNum = item;
@@ -175,7 +177,7 @@ RewardedAdButton& OfferReward(engine::Scene& scene, const RewardOffers& offers,
     video.testMode = offers.settings.testMode;
     video.advertising = offers.advertising;
     video.statusText = &authoring::UiLabel(scene, button.entity().name + " Status", button.entity(),
-                                           statusPlace, "", {28, kInk});
+                                           statusPlace, "", {28, kInk, statusAlign});
     return video;
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/uikit/ui_text.h"
 #include "game/platform/service_settings.h"
 
 namespace engine {
@@ -39,9 +40,9 @@ RewardOffers BuildRewardOffers(engine::Scene& scene, AccessSaveData& save, Notif
                                AudioSoundFX* sounds);
 
 // Makes `button` offer `item` for a watched video; the text saying why it cannot be pressed
-// goes at `statusPlace`, relative to the button.
+// goes at `statusPlace`, relative to the button, aligned as `statusAlign` says.
 RewardedAdButton& OfferReward(engine::Scene& scene, const RewardOffers& offers,
                               engine::UIButton& button, int item,
-                              const authoring::Place& statusPlace);
+                              const authoring::Place& statusPlace, engine::TextAlign statusAlign);
 
 }  // namespace snaptongue::content

@@ -9,10 +9,10 @@
 namespace snaptongue {
 namespace {
 
-// "2024-01-01T12:00:00Z" as "2024-01-01 12:00".
+// "2024-01-01T12:00:00Z" as "2024-01-01 12:00 UTC".
 std::string ShownTime(const std::string& time) {
     if (time.size() < 16 || time[10] != 'T') return time;
-    return time.substr(0, 10) + " " + time.substr(11, 5);
+    return time.substr(0, 10) + " " + time.substr(11, 5) + " UTC";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class LocalLeaderboardScreen : public engine::Component {
     void Close();
     bool IsOpen() const;
 
-    // "57  2024-01-01 12:00" lines, as the board shows its reports.
+    // "57   2024-01-01 12:00 UTC" lines, as the board shows its reports.
     static std::string RecentLines(const Scoreboard& board);
 
   private:
