@@ -5,107 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <map>
 
 #include "game/platform/analytics.h"
+#include "game/platform/json_cursor.h"
 
 namespace snaptongue {
 namespace {
-
-struct Value {
-    std::string text;
-    bool quoted = false;  // a string, else a whole number
-};
-using Members = std::map<std::string, Value>;
-
-// A reader for the one flat object of a line: string keys, string or whole-number values.
-class LineReader {
-  public:
-    explicit LineReader(std::string_view text) : text_(text) {}
-
-    std::optional<Members> Object() {
-        Members members;
-        if (!Take('{')) return std::nullopt;
-        if (Take('}')) return End(members);
-        do {
-            std::optional<std::string> key = String();
-            if (!key || !Take(':')) return std::nullopt;
-            const bool quoted = Peek() == '"';
-            std::optional<std::string> value = quoted ? String() : Number();
-            if (!value) return std::nullopt;
-            members[*key] = {*value, quoted};
-        } while (Take(','));
-        if (!Take('}')) return std::nullopt;
-        return End(members);
-    }
-
-  private:
-    std::optional<Members> End(Members& members) {
-        SkipSpace();
-        if (at_ != text_.size()) return std::nullopt;
-        return std::move(members);
-    }
-    void SkipSpace() {
-        while (at_ < text_.size() &&
-               (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\r'))
-            ++at_;
-    }
-    char Peek() {
-        SkipSpace();
-        return at_ < text_.size() ? text_[at_] : '\0';
-    }
-    bool Take(char c) {
-        if (Peek() != c) return false;
-        ++at_;
-        return true;
-    }
-    std::optional<std::string> Number() {
-        const size_t start = at_;
-        if (at_ < text_.size() && text_[at_] == '-') ++at_;
-        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
-        if (at_ == start) return std::nullopt;
-        return std::string(text_.substr(start, at_ - start));
-    }
-    std::optional<std::string> String() {
-        if (!Take('"')) return std::nullopt;
-        std::string out;
-        while (at_ < text_.size()) {
-            const char c = text_[at_++];
-            if (c == '"') return out;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (at_ >= text_.size()) return std::nullopt;
-            switch (const char e = text_[at_++]) {
-                case 'n':
-                    out += '\n';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                case 't':
-                    out += '\t';
-                    break;
-                case '"':
-                case '\\':
-                case '/':
-                    out += e;
-                    break;
-                default:
-                    return std::nullopt;  // nothing this service writes
-            }
-        }
-        return std::nullopt;
-    }
-
-    std::string_view text_;
-    size_t at_ = 0;
-};
 
 // The file descriptor, closed with the object.
 struct Fd {
@@ -150,21 +58,37 @@ std::string ScoreReportLine(const ScoreReport& report) {
 }
 
 std::optional<ScoreReport> ParseScoreReportLine(std::string_view line) {
-    const auto members = LineReader(line).Object();
-    if (!members) return std::nullopt;
-    const auto id = members->find("leaderboard");
-    const auto value = members->find("value");
-    const auto time = members->find("time");
-    if (id == members->end() || !id->second.quoted || value == members->end() ||
-        value->second.quoted || (time != members->end() && !time->second.quoted))
-        return std::nullopt;
+    JsonCursor in(line);
     ScoreReport report;
-    report.leaderboardId = id->second.text;
-    const std::string& digits = value->second.text;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), report.value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    if (time != members->end()) report.time = time->second.text;
+    bool hasId = false;
+    bool hasValue = false;
+    auto text = [&in](std::string& out) { return in.Peek() == '"' && in.ReadString(out); };
+    in.SkipWs();
+    if (!in.Expect('{', "'{'")) return std::nullopt;
+    for (bool more = true; more;) {
+        std::string key;
+        in.SkipWs();
+        if (!text(key)) return std::nullopt;
+        in.SkipWs();
+        if (!in.Expect(':', "':'")) return std::nullopt;
+        in.SkipWs();
+        bool read = false;
+        if (key == "leaderboard") {
+            read = hasId = text(report.leaderboardId);
+        } else if (key == "value") {
+            read = hasValue = in.ReadWhole(report.value, "");
+        } else if (key == "time") {
+            read = text(report.time);
+        } else {  // another tool's: passed over
+            std::string ignored;
+            std::string_view token;
+            bool integral = false;
+            read = in.Peek() == '"' ? in.ReadString(ignored) : in.ReadNumberToken(token, integral);
+        }
+        if (!read || !in.NextItem('}', more)) return std::nullopt;
+    }
+    in.SkipWs();
+    if (!in.AtEnd() || !hasId || !hasValue) return std::nullopt;
     return report;
 }
 

@@ -21,34 +21,47 @@
 namespace snaptongue::app {
 namespace {
 
-TEST(MenuWalk, FromAFreshStartItPlaysPastLevelTwo) {
+// A headless autoplayed run from the splash (a fresh process, as every run), in its own data
+// folder.
+class MenuWalk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+    }
+    void TearDown() override { std::filesystem::remove_all(data); }
+    // The summary line of `frames` frames.
+    std::string Run(int64_t frames) const {
+        CommandLine c;  // no scene: the splash first
+        c.headless = true;
+        c.autoplay = true;
+        c.frames = frames;
+        c.seed = 3;
+        c.summary = true;
+        c.dataDir = data;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunGame(c, out, err), kExitOk) << err.str();
+        return out.str();
+    }
+    static int Field(const std::string& line, const std::string& name) {
+        const size_t at = line.find("\"" + name + "\":");
+        EXPECT_NE(at, std::string::npos) << line;
+        return at == std::string::npos ? -1 : std::stoi(line.substr(at + name.size() + 3));
+    }
+
     const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                        ("snaptongue-menu-walk-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    CommandLine c;  // no scene: the splash first
-    c.headless = true;
-    c.autoplay = true;
-    c.frames = 12000;
-    c.seed = 3;
-    c.summary = true;
-    c.dataDir = data;
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(RunGame(c, out, err), kExitOk) << err.str();
-    const std::string line = out.str();
+};
+
+TEST_F(MenuWalk, FromAFreshStartItPlaysPastLevelTwo) {
+    const std::string line = Run(12000);
     EXPECT_NE(line.find("\"scene\":\"Level_Campaign\""), std::string::npos) << line;
-    const size_t at = line.find("\"current_level\":");
-    ASSERT_NE(at, std::string::npos) << line;
-    EXPECT_GE(std::stoi(line.substr(at + 16)), 3) << line;
+    EXPECT_GE(Field(line, "current_level"), 3) << line;
     EXPECT_TRUE(AccessSaveData::SharedCopy().tutorialComplete_Campaign);
-    std::filesystem::remove_all(data);
 }
 
-TEST(MenuWalk, OutOfLivesItWatchesAVideoForALifeAndPlaysOn) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                       ("snaptongue-no-lives-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
+TEST_F(MenuWalk, OutOfLivesItWatchesAVideoForALifeAndPlaysOn) {
     SaveData record;
     record.tutorialComplete_Campaign = true;
     record.life_count_regular = 0;
@@ -58,20 +71,8 @@ TEST(MenuWalk, OutOfLivesItWatchesAVideoForALifeAndPlaysOn) {
     std::ofstream(data / SaveStore::kFileName, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
-    CommandLine c;
-    c.headless = true;
-    c.autoplay = true;
-    c.frames = 4000;
-    c.seed = 3;
-    c.summary = true;
-    c.dataDir = data;
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(RunGame(c, out, err), kExitOk) << err.str();
-    const std::string line = out.str();
-    const size_t lives = line.find("\"lives\":");
-    ASSERT_NE(lives, std::string::npos) << line;
-    EXPECT_GE(std::stoi(line.substr(lives + 8)), 1) << line;
+    const std::string line = Run(4000);
+    EXPECT_GE(Field(line, "lives"), 1) << line;
     std::ifstream events(data / LocalAnalytics::kFileName);
     const std::string analytics{std::istreambuf_iterator<char>(events), {}};
     EXPECT_NE(analytics.find("{\"event\":\"Ad Watched\",\"values\":{\"Rewarded Item\":\"Life\"}}"),
@@ -80,7 +81,6 @@ TEST(MenuWalk, OutOfLivesItWatchesAVideoForALifeAndPlaysOn) {
     EXPECT_NE(analytics.find("{\"event\":\"Campaign Win\",\"values\":{\"Current Level\":1,"),
               std::string::npos)
         << analytics;
-    std::filesystem::remove_all(data);
 }
 
 }  // namespace
