@@ -56,10 +56,11 @@ void Autoplayer::BeforeFrame(engine::Engine& engine) {
 
 std::optional<Autoplayer::Choice> Autoplayer::PopupButton(const FieldView& view) {
     if (view.message != kOutOfLives) {
-        videoWatched_ = false;
+        videosWatched_ = 0;
         videoWaited_ = 0;
-    } else if (!videoWatched_) {
-        // One video a popup: its reward panel and the popup's "OK" come next.
+    } else if (view.lives < view.maxLives && videosWatched_ < view.maxLives) {
+        // Lives up to the full three, so one lost level does not leave the bot out again (and
+        // no more videos than that, should they give nothing); then the popup's "OK".
         if (const auto it = view.buttons.find(std::string(kWatch)); it != view.buttons.end())
             return Choice{std::string(kWatch), it->second};
         if (view.waitingButtons.contains(std::string(kWatch)) && videoWaited_ < kSecondsForAVideo) {
@@ -84,7 +85,8 @@ std::optional<engine::Vec2> Autoplayer::ButtonToPress(const FieldView& view) {
     popupButton_ = popup;
     if (popup && steady && choice->label == kWatch) {
         // With the life it brings, the level the bot wanted is pressed again.
-        videoWatched_ = true;
+        ++videosWatched_;
+        videoWaited_ = 0;
         menuPressed_ = false;
         nextPressed_ = false;
         decidedFor_ = 0;

@@ -2,7 +2,7 @@
 // The autoplayer plays as a person does: between frames it looks at the field (FieldWatcher)
 // and queues pointer events for the next frame, nothing else. It presses the button an open
 // popup waits for ("OK", "Collect", a tutorial's "Start", a video's "Close"; out of lives, it
-// first watches the video for a life), and otherwise, with the tongue at rest, presses where
+// first watches the videos for lives), and otherwise, with the tongue at rest, presses where
 // the shot planner says and releases on the next frame. Once a level is decided it presses
 // "Next" (or "Replay" after a loss) after a pause, so a window shows it playing on; on the
 // menus it goes to the level it has to play (MenuButtonToPress).
@@ -54,8 +54,8 @@ class Autoplayer {
     bool nextPressed_ = false;
     double menuShownSince_ = -1;  // the menu screen in view, by when it was shown
     bool menuPressed_ = false;
-    bool videoWatched_ = false;  // for the "Out of lives" popup in view
-    float videoWaited_ = 0;      // seconds that popup has waited for its video
+    int videosWatched_ = 0;  // for the "Out of lives" popup in view
+    float videoWaited_ = 0;  // seconds that popup has waited for its next video
     int throws_ = 0;
     bool decided_ = false;
 };

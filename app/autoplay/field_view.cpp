@@ -146,6 +146,10 @@ FieldView FieldWatcher::Look(engine::Scene& scene) {
     view.screenSize = scene.engine().ScreenSize();
     view.frameTime = scene.engine().time().deltaTime;
     ButtonsInView(scene, view.screenSize, view);
+    if (const auto* save = parts_.save.get()) {
+        view.lives = save->GetLifeCountRegular();
+        view.maxLives = save->GetMaxRegularCount();
+    }
     if (const auto* popup = parts_.popup.get(); popup && popup->IsShown())
         view.message = popup->notificationHeader ? popup->notificationHeader->text : "";
     if (const auto* campaign = parts_.campaign.get()) {

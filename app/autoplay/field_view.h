@@ -91,6 +91,9 @@ struct FieldView {
     std::set<std::string> waitingButtons;
     // The message popup's title while it shows, else empty.
     std::string message;
+    // The lives as the lives panel would show them, and their maximum (0 and 0 without a save).
+    int lives = 0;
+    int maxLives = 0;
 };
 
 // Looks at the scene frame after frame, remembering the bugs' flight to tell how long each

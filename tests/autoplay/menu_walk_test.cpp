@@ -61,7 +61,7 @@ TEST_F(MenuWalk, FromAFreshStartItPlaysPastLevelTwo) {
     EXPECT_TRUE(AccessSaveData::SharedCopy().tutorialComplete_Campaign);
 }
 
-TEST_F(MenuWalk, OutOfLivesItWatchesAVideoForALifeAndPlaysOn) {
+TEST_F(MenuWalk, OutOfLivesItWatchesVideosForLivesAndPlaysOn) {
     SaveData record;
     record.tutorialComplete_Campaign = true;
     record.life_count_regular = 0;
