@@ -126,6 +126,13 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
               return size.has_value();
           },
           "WIDTHxHEIGHT from 1 to 16384 each, such as 1280x720"}},
+        {"--max-fps",
+         {true,
+          [](CommandLine& c, std::string_view v) {
+              c.maxFps = ParseNumber<int>(v);
+              return c.maxFps && *c.maxFps >= 0;
+          },
+          "a whole number of 0 (no cap) or more"}},
         {"--screenshot-at",
          {true,
           [](CommandLine& c, std::string_view v) {
@@ -157,6 +164,7 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
         {"--headless", {false, Flag(&CommandLine::headless), ""}},
         {"--summary", {false, Flag(&CommandLine::summary), ""}},
         {"--fullscreen", {false, Flag(&CommandLine::fullscreen), ""}},
+        {"--fixed-time", {false, Flag(&CommandLine::fixedTime), ""}},
         {"--help", {false, Flag(&CommandLine::help), ""}},
     };
     return options;
@@ -266,6 +274,10 @@ Options:
   --summary                 print one JSON line about the game when the program ends
   --windowed WxH            window size in pixels (default 1280x720)
   --fullscreen              full screen instead of a window
+  --max-fps N               draw at most N frames a second (default 60); 0: no cap and no
+                            vsync, to measure the drawing
+  --fixed-time              every windowed frame plays 1/60 s, whatever the wall clock, as a
+                            headless frame does (repeatable windowed runs and measurements)
   --screenshot-at FRAME:FILE
                             save the window as a PNG after drawing FRAME (repeatable)
   --autoplay                the computer plays, through the pointer; headless it stops when

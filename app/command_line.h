@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line:
 //   snaptongue [--scene NAME] [--level N] [--seed N] [--data-dir DIR] [--headless] [--frames N]
-//              [--summary] [--windowed WxH | --fullscreen] [--screenshot-at FRAME:FILE]...
+//              [--summary] [--windowed WxH | --fullscreen] [--max-fps N] [--fixed-time]
+//              [--screenshot-at FRAME:FILE]...
 //              [--autoplay] [--record FILE | --replay FILE] [--hash-stream FILE]
 //              [--levels A-B --seeds K --report FILE] [--help]
 // Options take their value as the next argument or after '=' (--level=4).
@@ -53,6 +54,8 @@ struct CommandLine {
     bool summary = false;
     WindowSize size;
     bool fullscreen = false;
+    std::optional<int> maxFps;  // 0: no frame cap and no vsync; empty: the engine's default
+    bool fixedTime = false;     // windowed frames take the headless frame time too
     std::vector<Screenshot> screenshots;
     bool autoplay = false;
     std::filesystem::path record;  // empty: no recording

@@ -25,6 +25,11 @@ engine::EngineConfig ConfigFor(const CommandLine& options) {
     config.width = options.size.width;
     config.height = options.size.height;
     config.fullscreen = options.fullscreen;
+    if (options.maxFps) {
+        config.maxFramesPerSecond = *options.maxFps;
+        config.vsync = *options.maxFps > 0;
+    }
+    config.fixedTimeWindowed = options.fixedTime;
     config.dataDir = options.dataDir;
     if (options.seed) config.seed = *options.seed;
     for (const Screenshot& shot : options.screenshots)

@@ -200,11 +200,14 @@ SessionResult RunSession(const SessionPlan& plan) {
         }
         engine.RunFrame();
         if (next == 1) {
-            // The start (engine, window, scene) apart from the frames' own pace.
+            // The start (engine, window, scene) apart from the frames' own pace. The wall
+            // clock's time lets a bench measure from before the process started.
             result.firstFrameSeconds = SecondsSince(start);
-            char ms[64];
-            std::snprintf(ms, sizeof ms, "First frame after %.1f ms",
-                          result.firstFrameSeconds * 1000);
+            const auto shown = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::system_clock::now().time_since_epoch());
+            char ms[96];
+            std::snprintf(ms, sizeof ms, "First frame after %.1f ms (wall clock %lld us)",
+                          result.firstFrameSeconds * 1000, static_cast<long long>(shown.count()));
             engine.log().Info(ms);
         }
         if (plan.record) recorder.AfterFrame(next, engine.input());

@@ -1,8 +1,8 @@
 // The cost of one frame of the real game (game step, routines and physics), headless: levels 1,
 // 9, 93 and the fallback level 150 while they are played, a stress field of 150 ordinary bugs
-// with the tongue throwing, two boss fights (level 100's two death's-head moths with the moths
-// they call in, and a queen bee with her drones), and the timer mode after 200 kills. Reports
-// the median and the 99th percentile of the frame time as counters.
+// with the tongue throwing, the yardstick's swarm, two boss fights (level 100's two death's-head
+// moths with the moths they call in, and a queen bee with her drones), and the timer mode after
+// 200 kills. Reports the median and the 99th percentile of the frame time as counters.
 
 #include <benchmark/benchmark.h>
 
@@ -165,6 +165,15 @@ void BM_Stress150RegularBugs(benchmark::State& state) {
     MeasureWithThrows(state, run);
 }
 BENCHMARK(BM_Stress150RegularBugs)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The yardstick's workload (../shared/peers/swarm-ref) played by the game: the developer scene
+// "Swarm", 150 regular bugs and the tongue thrown at a random one every second.
+void BM_SwarmFrame(benchmark::State& state) {
+    CampaignRun run(1, "Swarm");
+    run.engine().RunFrames(10);
+    MeasureFrames(state, run, [](int64_t) {});
+}
+BENCHMARK(BM_SwarmFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 // The campaign's field without its level: no judging, and only the bugs the bench lets in.
 void ClearField(CampaignRun& run) {

@@ -24,6 +24,7 @@ engine::SceneTable BuildSceneTable() {
     }
     table.Add("Transition end of game", BuildEndOfGame);
     table.Add("Bug Zoo", BuildBugZoo);
+    table.Add("Swarm", BuildSwarm);
     return table;
 }
 

@@ -34,5 +34,7 @@ void BuildBiomeTransition(engine::Scene& scene, int finishedBiome);
 void BuildEndOfGame(engine::Scene& scene);
 // A developer scene with one of every bug kind.
 void BuildBugZoo(engine::Scene& scene);
+// A developer scene doing the yardstick's workload: 150 regular bugs and a tongue thrown at them.
+void BuildSwarm(engine::Scene& scene);
 
 }  // namespace snaptongue::content

@@ -27,7 +27,8 @@ TEST(CommandLine, NothingGivenOpensOnTheSplashInAWindow) {
 TEST(CommandLine, EveryOptionTakesItsValue) {
     const ParseResult r =
         Parse({"--scene", "Start", "--level=4", "--seed", "18446744073709551615", "--data-dir",
-               "/tmp/d", "--headless", "--frames", "600", "--summary", "--windowed", "800x600"});
+               "/tmp/d", "--headless", "--frames", "600", "--summary", "--windowed", "800x600",
+               "--max-fps", "0", "--fixed-time"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.options.scene, "Start");
     EXPECT_EQ(r.options.level, 4);
@@ -37,6 +38,8 @@ TEST(CommandLine, EveryOptionTakesItsValue) {
     EXPECT_EQ(r.options.frames, 600);
     EXPECT_TRUE(r.options.summary);
     EXPECT_EQ(r.options.size, (WindowSize{800, 600}));
+    EXPECT_EQ(r.options.maxFps, 0);
+    EXPECT_TRUE(r.options.fixedTime);
 }
 
 TEST(CommandLine, ScreenshotsAddUp) {
@@ -131,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"--screenshot-at", "0:a.png"},
             "bad value '0:a.png' for --screenshot-at: expected FRAME:FILE, such as 120:shot.png"},
         BadLine{{"--summary=yes"}, "--summary takes no value"},
+        BadLine{{"--max-fps", "-1"},
+                "bad value '-1' for --max-fps: expected a whole number of 0 (no cap) or more"},
         BadLine{{"--windowed", "800x600", "--fullscreen"},
                 "--windowed and --fullscreen exclude each other"},
         BadLine{{"--headless", "--fullscreen", "--frames", "1"},

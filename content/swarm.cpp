@@ -1,0 +1,156 @@
+// The developer scene "Swarm": the yardstick's workload (../shared/peers/swarm-ref) played by the
+// game's own parts, so that the engine is measured against a hand-written loop on the same
+// work. 150 regular bugs fly the standard flight over one background; the tongue, anchored at
+// (9, 0.5), is thrown at a random bug whenever it has rested 0.1 s, and reaches 9 units in
+// 0.4 s, holds 0.1 s and pulls back over 0.4 s; every bug eaten comes back at a random edge.
+// The throws go through the pointer, as a player's do. Nothing is judged.
+
+#include <vector>
+
+#include "content/authoring.h"
+#include "content/bug_prefabs.h"
+#include "content/scene_table.h"
+#include "engine/core/engine.h"
+#include "engine/core/entity.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/uikit/rect_transform.h"
+#include "game/bugs/bug.h"
+#include "game/frog/tongue.h"
+#include "game/play/bug_replacement.h"
+#include "game/play/bug_stats.h"
+#include "game/progress/access_save_data.h"
+
+namespace snaptongue::content {
+
+namespace {
+
+constexpr int kBugs = 150;
+constexpr engine::Vec2 kAnchor{9, 0.5f};
+constexpr float kReach = 9;  // world units at full stretch
+constexpr float kTongueWidth = 0.3f;
+constexpr float kStretchSeconds = 0.4f;
+constexpr float kHoldSeconds = 0.1f;
+constexpr float kRecoilSeconds = 0.4f;
+constexpr float kRestSeconds = 0.1f;
+
+class Swarm : public engine::Component, public BugReplacement {
+  public:
+    engine::Prefab bug;
+    engine::Ref<Tongue> tongue;
+    engine::Ref<engine::Camera> view;
+
+    engine::Ref<AccessSaveData> accessSaveData;
+    engine::Ref<BugStats> bugStats;
+
+    void Start() override {
+        accessSaveData->SetClickMethod(true);
+        tongue->LoadInputMethod();
+        for (int i = 0; i < kBugs; ++i) {
+            const float x = GameplayRandom().RandomReal(1, 17);
+            const float y = GameplayRandom().RandomReal(3, 9);
+            LetIn({x, y});
+        }
+    }
+
+    void Update() override {
+        if (input().PointerReleased()) {
+            tongue->ThrowTongue();
+            return;
+        }
+        if (!tongue->IsTongueRecoiled() || input().PointerHeld()) {
+            rested_ = 0;
+            return;
+        }
+        rested_ += DeltaTime();
+        if (rested_ + 1e-6f < kRestSeconds) return;
+        // A press on a random bug, released on the next frame: the throw method aims at it.
+        const std::vector<Bug*> bugs = FindObjectsOfType<Bug>();
+        if (bugs.empty()) return;
+        const Bug* target = bugs[GameplayRandom().RandomInt(0, static_cast<int>(bugs.size()) - 1)];
+        const engine::Vec2 at = view->WorldToScreenPoint(target->transform().Position()).xy();
+        input().Queue(engine::InputEvent::Down(at));
+        input().Queue(engine::InputEvent::Up(at));
+        rested_ = 0;
+    }
+
+    // The edges the yardstick lets its replacements in from: left or right at a height of 2 to
+    // 10, or the top.
+    void SpawnNewBug() override {
+        engine::Vec2 at;
+        switch (GameplayRandom().RandomInt(0, 2)) {
+            case 0:
+                at = {0, GameplayRandom().RandomReal(2, 10)};
+                break;
+            case 1:
+                at = {engine::Camera::kFieldSize.x, GameplayRandom().RandomReal(2, 10)};
+                break;
+            default:
+                at = {GameplayRandom().RandomReal(0, engine::Camera::kFieldSize.x),
+                      engine::Camera::kFieldSize.y};
+                break;
+        }
+        LetIn(at);
+    }
+
+  private:
+    void LetIn(engine::Vec2 at) {
+        bugStats->UpdateBugCount(1);
+        Instantiate(bug, {at.x, at.y, 0});
+    }
+
+    float rested_ = 0;
+};
+
+engine::RectTransform& Marker(engine::Scene& scene, const char* name, engine::Vec2 worldPoint) {
+    auto& rect = scene.CreateEntity(name).AddComponent<engine::RectTransform>();
+    rect.anchoredPosition = worldPoint;
+    return rect;
+}
+
+// The tongue at the anchor, with the whole field above it as its aiming area.
+Tongue& BuildSwarmTongue(engine::Scene& scene, AccessSaveData& save, engine::Camera& view) {
+    // A throw-method throw stretches to its length factor times the authored length.
+    const float length = kReach / Tongue::kPullDistancePercent;
+    engine::Entity& e = authoring::WorldPicture(scene, "Tongue", "tongue", kAnchor,
+                                                {kTongueWidth, length}, kLayerTongue, {0.5f, 0});
+    e.AddComponent<engine::RigidBody>(engine::BodyType::Kinematic);
+    const float half = kTongueWidth / 2;
+    e.AddComponent<engine::PolygonCollider>(
+        std::vector<engine::Vec2>{{-half, 0}, {half, 0}, {half, length}, {-half, length}});
+    auto& tongue = e.AddComponent<Tongue>();
+    tongue.accessSaveData = &save;
+    tongue.cam = &view;
+    tongue.shootDurationStart = kStretchSeconds / Tongue::kPullDistancePercent;
+    tongue.waitTime = kHoldSeconds;
+    tongue.recoilDurationStart = kRecoilSeconds;
+    const engine::Vec2 field = engine::Camera::kFieldSize;
+    tongue.tonguePullHeightLimit = &Marker(scene, "TonguePullHeightLimit", {field.x / 2, field.y});
+    tongue.tonguePullLeftLimit = &Marker(scene, "TonguePullLeftLimit", {0, kAnchor.y});
+    tongue.tonguePullRightLimit = &Marker(scene, "TonguePullRightLimit", {field.x, kAnchor.y});
+    return tongue;
+}
+
+}  // namespace
+
+void BuildSwarm(engine::Scene& scene) {
+    // The tongue reads the input method from the save service; the swarm saves the throw method.
+    auto& save = scene.CreateEntity("AccessSaveData").AddComponent<AccessSaveData>();
+    engine::Entity& camera = scene.CreateEntity("Main Camera");
+    camera.transform().SetPosition(engine::Camera::kFieldSize / 2);
+    auto& view = camera.AddComponent<engine::Camera>();
+    auto& stats = scene.CreateEntity("BugStats").AddComponent<BugStats>();
+    authoring::WorldPicture(scene, "Background", "1 day", {0, 0}, engine::Camera::kFieldSize,
+                            kLayerBackground, {0, 0});
+    auto& swarm = scene.CreateEntity("Swarm").AddComponent<Swarm>();
+    swarm.bug = BugTemplate(BugKind::Regular, scene);
+    swarm.tongue = &BuildSwarmTongue(scene, save, view);
+    swarm.view = &view;
+    swarm.accessSaveData = &save;
+    swarm.bugStats = &stats;
+}
+
+}  // namespace snaptongue::content
