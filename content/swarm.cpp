@@ -18,7 +18,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/uikit/rect_transform.h"
-#include "game/bugs/bug.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_replacement.h"
 #include "game/play/bug_stats.h"
@@ -68,10 +67,11 @@ class Swarm : public engine::Component, public BugReplacement {
         rested_ += DeltaTime();
         if (rested_ + 1e-6f < kRestSeconds) return;
         // A press on a random bug, released on the next frame: the throw method aims at it.
-        const std::vector<Bug*> bugs = FindObjectsOfType<Bug>();
-        if (bugs.empty()) return;
-        const Bug* target = bugs[GameplayRandom().RandomInt(0, static_cast<int>(bugs.size()) - 1)];
-        const engine::Vec2 at = view->WorldToScreenPoint(target->transform().Position()).xy();
+        std::erase_if(bugs_, [](const engine::Ref<engine::Entity>& b) { return !b; });
+        if (bugs_.empty()) return;
+        const engine::Entity& target =
+            *bugs_[GameplayRandom().RandomInt(0, static_cast<int>(bugs_.size()) - 1)];
+        const engine::Vec2 at = view->WorldToScreenPoint(target.transform().Position()).xy();
         input().Queue(engine::InputEvent::Down(at));
         input().Queue(engine::InputEvent::Up(at));
         rested_ = 0;
@@ -99,8 +99,10 @@ class Swarm : public engine::Component, public BugReplacement {
   private:
     void LetIn(engine::Vec2 at) {
         bugStats->UpdateBugCount(1);
-        Instantiate(bug, {at.x, at.y, 0});
+        bugs_.emplace_back(Instantiate(bug, {at.x, at.y, 0}));
     }
+
+    std::vector<engine::Ref<engine::Entity>> bugs_;  // those let in; an eaten one reads null
 
     float rested_ = 0;
 };

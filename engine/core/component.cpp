@@ -17,9 +17,6 @@ Transform& Component::transform() const {
 Scene& Component::scene() const {
     return entity_->scene();
 }
-Engine& Component::engine() const {
-    return entity_->engine();
-}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled && entity_->ActiveInHierarchy();
@@ -29,8 +26,15 @@ std::span<const std::unique_ptr<Component>> Component::Siblings() const {
     return entity_->Components();
 }
 
-std::span<Component* const> Component::SceneComponents() const {
-    return scene().Components();
+SpriteRenderer* Component::OwnSpriteRenderer() const {
+    return entity_->GetComponent<SpriteRenderer>();
+}
+RigidBody* Component::OwnRigidBody() const {
+    return entity_->GetComponent<RigidBody>();
+}
+
+std::span<Component* const> Component::SceneComponentsOf(const ComponentType& type) const {
+    return scene().ComponentsOf(type);
 }
 
 Entity* Component::FindEntity(std::string_view name) const {
@@ -74,11 +78,13 @@ Random& Component::DecorationRandom() const {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    return routines_.Start(engine().time(), {}, std::move(routine));
+    return StartRoutine({}, std::move(routine));
 }
 
 RoutineId Component::StartRoutine(std::string name, Routine routine) {
-    return routines_.Start(engine().time(), std::move(name), std::move(routine));
+    const RoutineId id = routines_.Start(engine().time(), std::move(name), std::move(routine));
+    if (!routines_.Empty()) scene().TrackRoutines(*this);
+    return id;
 }
 
 }  // namespace engine

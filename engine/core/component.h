@@ -8,12 +8,15 @@
 // Everything a component needs from the engine is reached through it: its entity, its scene,
 // lookups, routines, and the services (input, time, random, log, prefs, sound, ...).
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/component_index.h"
 #include "engine/core/find.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -28,7 +31,9 @@ class Input;
 class Log;
 class Prefs;
 class Random;
+class RigidBody;
 class Scene;
+class SpriteRenderer;
 class Transform;
 struct Prefab;
 
@@ -47,7 +52,7 @@ class Component : public Tracked {
     Entity& entity() const { return *entity_; }
     Transform& transform() const;
     Scene& scene() const;
-    Engine& engine() const;
+    Engine& engine() const { return *engine_; }
     bool IsActiveAndEnabled() const;
 
     // Lookups. The Find functions see the active scene's live entities (persistent ones
@@ -91,29 +96,41 @@ class Component : public Tracked {
     virtual void OnAttach() {}
 
     std::span<const std::unique_ptr<Component>> Siblings() const;
-    std::span<Component* const> SceneComponents() const;
+    SpriteRenderer* OwnSpriteRenderer() const;
+    RigidBody* OwnRigidBody() const;
+    std::span<Component* const> SceneComponentsOf(const ComponentType& type) const;
 
     Entity* entity_ = nullptr;
+    Engine* engine_ = nullptr;  // the entity's, kept at hand: every service is reached through it
     bool awoken_ = false;
     bool started_ = false;
+    bool hasUpdate_ = true;         // overrides Update (set by Entity::AddComponent)
+    bool routinesTracked_ = false;  // the scene's routine phase visits it
+    uint64_t order_ = 0;            // creation order within the scene
     RoutineSet routines_;
 };
 
 template <class T>
 T* Component::GetComponent() const {
-    for (const auto& c : Siblings())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    if constexpr (std::is_same_v<T, SpriteRenderer>) {
+        return OwnSpriteRenderer();
+    } else if constexpr (std::is_same_v<T, RigidBody>) {
+        return OwnRigidBody();
+    } else {
+        for (const auto& c : Siblings())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
 }
 
 template <class T>
 T* Component::FindObjectOfType(bool includeInactive) const {
-    return FindFirstOfType<T>(SceneComponents(), includeInactive);
+    return FindFirstOfType<T>(SceneComponentsOf(TypeOf<T>()), includeInactive);
 }
 
 template <class T>
 std::vector<T*> Component::FindObjectsOfType(bool includeInactive) const {
-    return FindAllOfType<T>(SceneComponents(), includeInactive);
+    return FindAllOfType<T>(SceneComponentsOf(TypeOf<T>()), includeInactive);
 }
 
 }  // namespace engine

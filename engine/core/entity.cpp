@@ -14,7 +14,7 @@ Entity::~Entity() {
     while (!components_.empty()) components_.pop_back();
 }
 
-bool Entity::ActiveInHierarchy() const {
+bool Entity::ActiveUpTheChain() const {
     for (const Entity* e = this; e; e = e->transform_.Parent())
         if (!e->active_) return false;
     return true;
@@ -27,6 +27,7 @@ Engine& Entity::engine() const {
 void Entity::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.entity_ = this;
+    c.engine_ = &engine();
     components_.push_back(std::move(component));
     c.OnAttach();
     scene_->Register(c);

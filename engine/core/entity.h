@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace engine {
 
 class Scene;
 class Engine;
+class RigidBody;
+class SpriteRenderer;
 
 class Entity final : public Tracked {
   public:
@@ -30,7 +33,7 @@ class Entity final : public Tracked {
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return transform_.Parent() ? ActiveUpTheChain() : active_; }
     void SetActive(bool active) { active_ = active; }
 
     Transform& transform() { return transform_; }
@@ -48,14 +51,28 @@ class Entity final : public Tracked {
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        // Only a kind with a frame step of its own is visited in the update phase.
+        component->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        if constexpr (std::is_same_v<T, SpriteRenderer>) {
+            if (!spriteRenderer_) spriteRenderer_ = &ref;
+        } else if constexpr (std::is_same_v<T, RigidBody>) {
+            if (!rigidBody_) rigidBody_ = &ref;
+        }
         Attach(std::move(component));
         return ref;
     }
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        // The picture and the body are kept at hand: bugs reach them every frame.
+        if constexpr (std::is_same_v<T, SpriteRenderer>) {
+            return spriteRenderer_;
+        } else if constexpr (std::is_same_v<T, RigidBody>) {
+            return rigidBody_;
+        } else {
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            return nullptr;
+        }
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -84,6 +101,7 @@ class Entity final : public Tracked {
     friend class Scene;
 
     void Attach(std::unique_ptr<Component> component);
+    bool ActiveUpTheChain() const;
 
     Scene* scene_;
     uint64_t serial_;
@@ -92,6 +110,8 @@ class Entity final : public Tracked {
     bool persistent_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    SpriteRenderer* spriteRenderer_ = nullptr;  // the first of each, if any
+    RigidBody* rigidBody_ = nullptr;
 };
 
 }  // namespace engine

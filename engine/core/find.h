@@ -1,5 +1,6 @@
 #pragma once
-// Typed searches over a scene's components, in creation order. Shared by Scene and Component.
+// Typed searches over a scene's components of one type (ComponentIndex), in creation order.
+// Shared by Scene and Component.
 
 #include <span>
 #include <vector>

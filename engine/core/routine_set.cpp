@@ -43,10 +43,6 @@ bool RoutineSet::IsRunning(std::string_view name) const {
                        [&](const auto& s) { return !s->stopped && s->name == name; });
 }
 
-bool RoutineSet::Empty() const {
-    return slots_.empty();
-}
-
 void RoutineSet::ResumeReady() {
     // Index loop: a step may start routines (appended, resumed next frame at the earliest).
     const size_t count = slots_.size();
@@ -70,13 +66,15 @@ void RoutineSet::Step(Slot& slot) {
 
 void RoutineSet::Kill(Slot& slot) {
     slot.stopped = true;
+    anyStopped_ = true;
     // A routine cannot be destroyed while its own step is on the stack; it goes when it
     // suspends (Step checks `stopped` on the way out).
     if (!slot.running) slot.routine.Reset();
 }
 
 void RoutineSet::Compact() {
-    if (depth_ > 0) return;  // slots are referenced by steps still on the stack
+    if (depth_ > 0 || !anyStopped_) return;  // slots are referenced by steps still on the stack
+    anyStopped_ = false;
     std::erase_if(slots_, [](const auto& s) { return s->stopped && !s->running; });
 }
 

@@ -28,7 +28,7 @@ class RoutineSet {
     void Stop(RoutineId id);
     void StopAll();
     bool IsRunning(std::string_view name) const;
-    bool Empty() const;
+    bool Empty() const { return slots_.empty(); }
 
     // Resumes, in start order, every routine whose wait is over (those started meanwhile wait).
     void ResumeReady();
@@ -48,7 +48,8 @@ class RoutineSet {
 
     std::vector<std::unique_ptr<Slot>> slots_;
     RoutineId nextId_ = 1;
-    int depth_ = 0;  // steps of this set on the call stack
+    int depth_ = 0;            // steps of this set on the call stack
+    bool anyStopped_ = false;  // slots wait to be removed
 };
 
 }  // namespace engine

@@ -72,6 +72,8 @@ Entity* Scene::FindEntity(std::string_view name) const {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    index_.Add(component);
+    Track(component);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
         return;
@@ -94,30 +96,51 @@ void Scene::AwakePending() {
     }
 }
 
+void Scene::Track(Component& component) {
+    component.order_ = nextOrder_++;
+    if (!component.started_) unstarted_.push_back(&component);
+    if (component.hasUpdate_) updating_.push_back(&component);
+    if (!component.routines_.Empty()) TrackRoutines(component);
+}
+
+void Scene::TrackRoutines(Component& component) {
+    if (component.routinesTracked_) return;
+    component.routinesTracked_ = true;
+    // In creation order, as the routines are resumed.
+    const auto at =
+        std::upper_bound(routineOwners_.begin(), routineOwners_.end(), component.order_,
+                         [](uint64_t order, const Component* c) { return order < c->order_; });
+    routineOwners_.insert(at, &component);
+}
+
 void Scene::StartNewComponents() {
-    const size_t count = components_.size();
+    // Components created by a Start wait for the next frame (index loop: the list grows).
+    const size_t count = unstarted_.size();
+    bool anyStarted = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = unstarted_[i];
         if (c->started_ || !c->awoken_ || c->entity().IsDestroyed() || !c->IsActiveAndEnabled())
             continue;
         c->started_ = true;
+        anyStarted = true;
         c->Start();
     }
+    if (anyStarted) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
 void Scene::UpdateComponents() {
-    const size_t count = components_.size();
+    const size_t count = updating_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updating_[i];
         if (c->started_ && !c->entity().IsDestroyed() && c->IsActiveAndEnabled()) c->Update();
     }
 }
 
 void Scene::ResumeRoutines() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c->entity().IsDestroyed() && c->entity().ActiveInHierarchy())
+    // A routine started now waits for a later frame: the owners as the phase began are enough.
+    resuming_.assign(routineOwners_.begin(), routineOwners_.end());
+    for (Component* c : resuming_) {
+        if (!c->routines_.Empty() && !c->entity().IsDestroyed() && c->entity().ActiveInHierarchy())
             c->routines_.ResumeReady();
     }
 }
@@ -133,7 +156,12 @@ void Scene::RemoveDestroyed() {
         e->Expire();
         for (auto& c : e->components_) c->Expire();
     }
-    std::erase_if(components_, [](Component* c) { return c->entity().destroyed_; });
+    const auto gone = [](Component* c) { return c->entity().destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(unstarted_, gone);
+    std::erase_if(updating_, gone);
+    std::erase_if(routineOwners_, gone);
+    index_.RemoveIf(gone);
     for (auto& e : entities_)
         if (e->destroyed_) e->transform_.DetachFromParent();
     // Newest first, so children go before their parents.
@@ -143,7 +171,15 @@ void Scene::RemoveDestroyed() {
 }
 
 std::vector<std::unique_ptr<Entity>> Scene::TakePersistent() {
-    std::erase_if(components_, [](Component* c) { return RootOf(c->entity()).persistent_; });
+    const auto persistent = [](Component* c) { return RootOf(c->entity()).persistent_; };
+    std::erase_if(components_, persistent);
+    std::erase_if(unstarted_, persistent);
+    std::erase_if(updating_, persistent);
+    std::erase_if(routineOwners_, persistent);
+    index_.RemoveIf(persistent);
+    for (auto& e : entities_)
+        if (RootOf(*e).persistent_)
+            for (auto& c : e->components_) c->routinesTracked_ = false;
     std::vector<std::unique_ptr<Entity>> kept;
     for (auto& e : entities_)
         if (RootOf(*e).persistent_) kept.push_back(std::move(e));
@@ -154,7 +190,10 @@ std::vector<std::unique_ptr<Entity>> Scene::TakePersistent() {
 void Scene::Adopt(std::vector<std::unique_ptr<Entity>> entities) {
     for (auto& e : entities) {
         e->scene_ = this;
-        for (auto& c : e->components_) components_.push_back(c.get());
+        for (auto& c : e->components_) {
+            components_.push_back(c.get());
+            Track(*c);
+        }
         entities_.push_back(std::move(e));
     }
 }

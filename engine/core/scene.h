@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component_index.h"
 #include "engine/core/entity.h"
 #include "engine/core/find.h"
 #include "engine/core/math.h"
@@ -53,15 +54,19 @@ class Scene {
     Entity* FindEntity(std::string_view name) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        return FindFirstOfType<T>(components_, includeInactive);
+        return FindFirstOfType<T>(ComponentsOf(TypeOf<T>()), includeInactive);
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-        return FindAllOfType<T>(components_, includeInactive);
+        return FindAllOfType<T>(ComponentsOf(TypeOf<T>()), includeInactive);
     }
 
     // Every component, in creation order.
     std::span<Component* const> Components() const { return components_; }
+    // Those of a type, in creation order.
+    std::span<Component* const> ComponentsOf(const ComponentType& type) const {
+        return index_.Of(type, components_);
+    }
     // Every entity, in creation order.
     std::span<const std::unique_ptr<Entity>> Entities() const { return entities_; }
 
@@ -74,10 +79,15 @@ class Scene {
     }
 
   private:
+    friend class Component;
     friend class Engine;
     friend class Entity;
 
     void Register(Component& component);
+    // Enters a registered or adopted component in the lists of the phases it takes part in.
+    void Track(Component& component);
+    // A component started a routine: the routine phase visits it from now on.
+    void TrackRoutines(Component& component);
     void EndBuild();
     void AwakePending();
 
@@ -97,6 +107,14 @@ class Scene {
     std::string name_;
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<Component*> components_;
+    mutable ComponentIndex index_;  // filled as types are searched for
+    // Subsets of components_, in creation order, that the frame phases visit: those not yet
+    // started, and those with a frame step of their own.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> routineOwners_;  // those that have started a routine
+    std::vector<Component*> resuming_;       // the owners as the routine phase began
+    uint64_t nextOrder_ = 0;                 // the creation order of the next component
     std::vector<Component*> pendingAwake_;
     uint64_t nextSerial_;
     int buildDepth_ = 0;

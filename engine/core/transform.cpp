@@ -12,39 +12,30 @@ const Transform* ParentTransform(const Entity* parent) {
 }
 }  // namespace
 
-Vec3 Transform::Position() const {
+Vec3 Transform::ComposedPosition() const {
     const Transform* p = ParentTransform(parent_);
-    if (!p) return localPosition_;
     const Vec2 offset = engine::Rotate(Scale(localPosition_.xy(), p->LossyScale()), p->Rotation());
     const Vec3 base = p->Position();
     return {base.x + offset.x, base.y + offset.y, base.z + localPosition_.z};
 }
 
-void Transform::SetPosition(Vec3 world) {
+void Transform::SetComposedPosition(Vec3 world) {
     const Transform* p = ParentTransform(parent_);
-    if (!p) {
-        localPosition_ = world;
-        return;
-    }
     const Vec3 base = p->Position();
     const Vec2 local = p->InverseTransformPoint(world.xy());
     localPosition_ = {local.x, local.y, world.z - base.z};
 }
 
-float Transform::Rotation() const {
-    const Transform* p = ParentTransform(parent_);
-    return p ? p->Rotation() + localRotation_ : localRotation_;
+float Transform::ComposedRotation() const {
+    return ParentTransform(parent_)->Rotation() + localRotation_;
 }
 
-void Transform::SetRotation(float worldDegrees) {
-    const Transform* p = ParentTransform(parent_);
-    localRotation_ = p ? worldDegrees - p->Rotation() : worldDegrees;
+void Transform::SetComposedRotation(float worldDegrees) {
+    localRotation_ = worldDegrees - ParentTransform(parent_)->Rotation();
 }
 
-Vec2 Transform::LossyScale() const {
-    const Transform* p = ParentTransform(parent_);
-    const Vec2 own = localScale_.xy();
-    return p ? Scale(p->LossyScale(), own) : own;
+Vec2 Transform::ComposedScale() const {
+    return Scale(ParentTransform(parent_)->LossyScale(), localScale_.xy());
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {

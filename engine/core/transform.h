@@ -26,11 +26,17 @@ class Transform {
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) { localScale_ = s; }
 
-    Vec3 Position() const;
-    void SetPosition(Vec3 world);
-    float Rotation() const;
-    void SetRotation(float worldDegrees);
-    Vec2 LossyScale() const;  // world scale: the product of the scales up the chain
+    // World values; a root's are its local ones (the common case, kept inline).
+    Vec3 Position() const { return parent_ ? ComposedPosition() : localPosition_; }
+    void SetPosition(Vec3 world) {
+        parent_ ? SetComposedPosition(world) : void(localPosition_ = world);
+    }
+    float Rotation() const { return parent_ ? ComposedRotation() : localRotation_; }
+    void SetRotation(float worldDegrees) {
+        parent_ ? SetComposedRotation(worldDegrees) : void(localRotation_ = worldDegrees);
+    }
+    // World scale: the product of the scales up the chain.
+    Vec2 LossyScale() const { return parent_ ? ComposedScale() : localScale_.xy(); }
 
     void Translate(Vec3 delta) { SetPosition(Position() + delta); }
     void Rotate(float degrees) { localRotation_ += degrees; }
@@ -48,6 +54,11 @@ class Transform {
   private:
     friend class Scene;
     void DetachFromParent();
+    Vec3 ComposedPosition() const;
+    void SetComposedPosition(Vec3 world);
+    void SetComposedRotation(float worldDegrees);
+    float ComposedRotation() const;
+    Vec2 ComposedScale() const;
 
     Entity& owner_;
     Entity* parent_ = nullptr;

@@ -110,7 +110,10 @@ void PhysicsWorld::Impl::SyncFromEntities() {
     for (RigidBody* rb : bodies) {
         const Entity& e = rb->entity();
         const bool enabled = e.ActiveInHierarchy() && !e.IsDestroyed();
-        if (rb->body_->IsEnabled() != enabled) rb->body_->SetEnabled(enabled);
+        if (rb->enabled_ != enabled) {
+            rb->body_->SetEnabled(enabled);
+            rb->enabled_ = enabled;
+        }
         const Vec2 position = e.transform().Position().xy();
         const float rotation = e.transform().Rotation();
         if (position != rb->syncedPosition_ || rotation != rb->syncedRotation_) {
@@ -139,7 +142,7 @@ void PhysicsWorld::Impl::SyncFromEntities() {
 
 void PhysicsWorld::Impl::WriteBack() {
     for (RigidBody* rb : bodies) {
-        if (rb->type_ == BodyType::Static || !rb->body_->IsEnabled()) continue;
+        if (rb->type_ == BodyType::Static || !rb->enabled_) continue;
         const Vec2 position = FromB2(rb->body_->GetPosition());
         const float rotation = ToDegrees(rb->body_->GetAngle());
         Transform& t = rb->entity().transform();

@@ -58,6 +58,7 @@ class RigidBody final : public Component {
     float linearDamping_ = 0;
     float mass_ = 0;
     b2Body* body_ = nullptr;
+    bool enabled_ = true;  // as last given to the body (it follows the entity's activity)
     // Where the body and the transform last agreed, to tell a teleport from a step.
     Vec2 syncedPosition_;
     float syncedRotation_ = 0;

@@ -128,4 +128,31 @@ TEST_F(RoutineTest, StopAllRoutinesFreesEveryFrame) {
     EXPECT_EQ(recorder.events.size(), 3u);
 }
 
+// Routines resume in the creation order of their components, whichever started one first.
+class Ticker : public engine::Component {
+  public:
+    Ticker(std::vector<std::string>& j, std::string t) : journal(j), tag(std::move(t)) {}
+    std::vector<std::string>& journal;
+    std::string tag;
+    Routine Tick() {
+        while (true) {
+            co_await NextFrame{};
+            journal.push_back(tag);
+        }
+    }
+};
+
+TEST(RoutineOrder, FollowsTheComponentsCreationOrder) {
+    std::vector<std::string> journal;
+    testsupport::HeadlessGame game{engine::SceneTable{}, ""};
+    auto& older = game.scene().CreateEntity("older").AddComponent<Ticker>(journal, "older");
+    auto& younger = game.scene().CreateEntity("younger").AddComponent<Ticker>(journal, "younger");
+    younger.StartRoutine(younger.Tick());
+    game.StepFrames(1);
+    older.StartRoutine(older.Tick());
+    game.StepFrames(2);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"younger", "older", "younger", "older", "younger"}));
+}
+
 }  // namespace

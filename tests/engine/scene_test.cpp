@@ -124,6 +124,28 @@ TEST(SceneLoad, PersistentEntitiesSurviveWithTheirChildrenAndAreNotStartedAgain)
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "music awake 0"), 1);
 }
 
+TEST(SceneSearch, SeesComponentsAddedAfterAnEarlierSearchAndNotRemovedOnes) {
+    Journal journal;
+    testsupport::HeadlessGame game(engine::SceneTable{}, "");
+    engine::Scene& scene = game.scene();
+    EXPECT_EQ(scene.FindObjectOfType<Traced>(), nullptr);  // the type's first search: none yet
+    auto& first = scene.CreateEntity("first");
+    first.AddComponent<Traced>(journal, "first");
+    scene.CreateEntity("second").AddComponent<Traced>(journal, "second");
+    auto tags = [&] {
+        std::vector<std::string> found;
+        for (const Traced* t : scene.FindObjectsOfType<Traced>()) found.push_back(t->tag);
+        return found;
+    };
+    EXPECT_EQ(tags(), (std::vector<std::string>{"first", "second"}));
+    first.SetActive(false);
+    EXPECT_EQ(scene.FindObjectOfType<Traced>()->tag, "second");
+    EXPECT_EQ(scene.FindObjectOfType<Traced>(true)->tag, "first");
+    scene.Destroy(first);
+    game.StepFrames(1);
+    EXPECT_EQ(tags(), (std::vector<std::string>{"second"}));
+}
+
 TEST(Prefabs, InstantiateBuildsAtThePositionAndAwakesWithAuthoredFields) {
     Journal journal;
     testsupport::HeadlessGame game(engine::SceneTable{}, "");
