@@ -57,7 +57,7 @@ AudioSoundFX& BuildMenuSoundEffects(engine::Scene& scene) {
 
 MusicPlayer& BuildMusicPlayer(engine::Scene& scene) {
     engine::Entity& e = scene.CreateEntity("MusicPlayer");
-    auto& music = e.AddComponent<engine::AudioSource>(scene.engine().sound().Clip("music"));
+    auto& music = e.AddComponent<engine::AudioSource>(scene.engine().sound().Music("music"));
     music.loop = true;
     music.SetVolume(0.6f);
     auto& player = e.AddComponent<MusicPlayer>();

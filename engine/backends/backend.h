@@ -12,11 +12,11 @@
 
 namespace engine {
 
-class ImageLoader;
 class Input;
 class Log;
 class Scene;
 class SoundBackend;
+class TextureStore;
 struct EngineConfig;
 
 class Backend {
@@ -30,7 +30,7 @@ class Backend {
     virtual float NextDeltaTime() = 0;
     virtual Vec2 ScreenSize() const = 0;
 
-    virtual ImageLoader& imageLoader() = 0;
+    virtual TextureStore& textures() = 0;
     virtual SoundBackend& soundBackend() = 0;
 
     virtual void Draw(Scene& scene) = 0;

@@ -60,7 +60,7 @@ Engine::Engine(EngineConfig config, SceneTable scenes)
     input_ = std::make_unique<Input>();
     prefs_ = std::make_unique<Prefs>(dataPath_, log_);
     sound_ = std::make_unique<Sound>(assetRoots_, backend_->soundBackend(), time_, log_);
-    images_ = std::make_unique<ImageLibrary>(assetRoots_, backend_->imageLoader(), log_);
+    images_ = std::make_unique<ImageLibrary>(assetRoots_, backend_->textures(), log_);
     physics_ = std::make_unique<PhysicsWorld>(config_.physicsStep, config_.maxPhysicsStepsPerFrame);
     ui_ = std::make_unique<UiSystem>();
     scene_ = std::make_unique<Scene>(*this, "", 1);
@@ -114,6 +114,9 @@ void Engine::BuildScene(const std::string& name, const SceneBuilder& builder) {
     scene_->Adopt(std::move(kept));
     time_.sceneStart = time_.now;
     scene_->Build([&] { builder(*scene_); });
+    // What only the scene before used goes now; what both use stays loaded.
+    images_->ReleaseUnused();
+    sound_->ReleaseUnused();
 }
 
 void Engine::RunFrames(int64_t count) {

@@ -8,10 +8,10 @@ constexpr int kBuiltinSize = 128;
 }  // namespace
 
 std::shared_ptr<const Image> Image::Builtin(ImageShape shape) {
-    static const auto square = std::make_shared<const Image>("builtin:square", kBuiltinSize,
-                                                             kBuiltinSize, -1, ImageShape::Square);
-    static const auto circle = std::make_shared<const Image>("builtin:circle", kBuiltinSize,
-                                                             kBuiltinSize, -1, ImageShape::Circle);
+    static const auto square = std::make_shared<const Image>(
+        "builtin:square", kBuiltinSize, kBuiltinSize, "", 0, ImageShape::Square);
+    static const auto circle = std::make_shared<const Image>(
+        "builtin:circle", kBuiltinSize, kBuiltinSize, "", 0, ImageShape::Circle);
     return shape == ImageShape::Circle ? circle : square;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Image: a picture loaded by name from the asset folders (images/<name>.png or .svg), or one
-// of the built-in white shapes that sprites tint by their colour.
+// of the built-in white shapes that sprites tint by their colour. An image knows its size in
+// pixels from its file's header; a windowed backend decodes its pixels when it is first drawn.
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,20 +18,23 @@ enum class ImageShape {
 
 class Image {
   public:
-    Image(std::string name, int width, int height, int textureId,
+    Image(std::string name, int width, int height, std::filesystem::path file, uint64_t id,
           ImageShape shape = ImageShape::File)
         : name_(std::move(name)),
           width_(width),
           height_(height),
-          textureId_(textureId),
+          file_(std::move(file)),
+          id_(id),
           shape_(shape) {}
 
     const std::string& name() const { return name_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     ImageShape Shape() const { return shape_; }
-    // The backend's texture; -1 for built-in shapes and headless runs.
-    int TextureId() const { return textureId_; }
+    // The file its pixels come from (empty for built-in shapes).
+    const std::filesystem::path& File() const { return file_; }
+    // Unique among the images of a run: what a backend keeps its texture under.
+    uint64_t Id() const { return id_; }
 
     static std::shared_ptr<const Image> Builtin(ImageShape shape);
 
@@ -36,7 +42,8 @@ class Image {
     std::string name_;
     int width_;
     int height_;
-    int textureId_;
+    std::filesystem::path file_;
+    uint64_t id_;
     ImageShape shape_;
 };
 

@@ -1,14 +1,17 @@
 #include "engine/render/image_library.h"
 
+#include <algorithm>
+
 #include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
-#include "engine/render/image_loader.h"
+#include "engine/render/image_size.h"
+#include "engine/render/texture_store.h"
 
 namespace engine {
 
-ImageLibrary::ImageLibrary(std::vector<std::filesystem::path> assetRoots, ImageLoader& loader,
+ImageLibrary::ImageLibrary(std::vector<std::filesystem::path> assetRoots, TextureStore& textures,
                            Log& log)
-    : roots_(std::move(assetRoots)), loader_(loader), log_(log) {}
+    : roots_(std::move(assetRoots)), textures_(textures), log_(log) {}
 
 ImageRef ImageLibrary::Load(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
@@ -19,13 +22,27 @@ ImageRef ImageLibrary::Load(const std::string& name) {
         return entry;
     }
     std::string error;
-    const auto loaded = loader_.LoadImageFile(*file, error);
-    if (!loaded) {
+    const auto size = ReadImageSize(*file, error);
+    if (!size) {
         log_.Warning("Image unreadable: " + file->string() + ": " + error);
         return entry;
     }
-    entry = std::make_shared<const Image>(name, loaded->width, loaded->height, loaded->textureId);
+    entry = std::make_shared<const Image>(name, size->width, size->height, *file, nextId_++);
     return entry;
+}
+
+void ImageLibrary::ReleaseUnused() {
+    std::erase_if(cache_, [&](const auto& entry) {
+        const ImageRef& image = entry.second;
+        if (!image || image.use_count() > 1) return false;
+        textures_.Release(*image);
+        return true;
+    });
+}
+
+int ImageLibrary::LoadedCount() const {
+    return static_cast<int>(std::count_if(
+        cache_.begin(), cache_.end(), [](const auto& entry) { return entry.second != nullptr; }));
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
-// Images by name, loaded once and cached. A missing or unreadable picture gives null and is
-// logged once (a sprite without an image draws nothing).
+// Images by name, loaded once and kept while anything uses them. Loading reads only the size;
+// a missing or unreadable picture gives null and is logged once (a sprite without an image
+// draws nothing).
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,20 +14,25 @@
 namespace engine {
 
 class Log;
-class ImageLoader;
+class TextureStore;
 
 class ImageLibrary {
   public:
-    ImageLibrary(std::vector<std::filesystem::path> assetRoots, ImageLoader& loader, Log& log);
+    ImageLibrary(std::vector<std::filesystem::path> assetRoots, TextureStore& textures, Log& log);
 
     // images/<name>.png, else images/<name>.svg, in the first asset folder that has it.
     ImageRef Load(const std::string& name);
+    // Forgets the images nothing holds any more, with their textures (after a scene change).
+    void ReleaseUnused();
+    // The images held now, missing ones not counted.
+    int LoadedCount() const;
 
   private:
     std::vector<std::filesystem::path> roots_;
-    ImageLoader& loader_;
+    TextureStore& textures_;
     Log& log_;
     std::map<std::string, ImageRef> cache_;  // null entries: known missing
+    uint64_t nextId_ = 1;
 };
 
 }  // namespace engine

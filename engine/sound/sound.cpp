@@ -12,19 +12,40 @@ Sound::Sound(std::vector<std::filesystem::path> assetRoots, SoundBackend& backen
     : roots_(std::move(assetRoots)), backend_(backend), time_(time), log_(log) {}
 
 AudioClipRef Sound::Clip(const std::string& name) {
+    return Load(name, false);
+}
+
+AudioClipRef Sound::Music(const std::string& name) {
+    return Load(name, true);
+}
+
+AudioClipRef Sound::Load(const std::string& name, bool streamed) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     LoadedClip loaded;
-    if (const auto file = FindAsset(roots_, "sounds", name, {".wav", ".ogg"})) {
+    // The compressed form first: music ships as OGG where the build could make it.
+    const auto file = streamed ? FindAsset(roots_, "sounds", name, {".ogg", ".wav"})
+                               : FindAsset(roots_, "sounds", name, {".wav", ".ogg"});
+    if (file) {
         std::string error;
-        loaded = backend_.LoadClip(*file, error);
+        loaded = backend_.LoadClip(*file, streamed, error);
         if (loaded.id < 0) log_.Warning("Sound unreadable: " + file->string() + ": " + error);
     } else {
         log_.Warning("Sound not found: " + name);
     }
     // A missing clip is kept under its name: logged once, plays nothing.
-    auto clip = std::make_shared<const AudioClip>(name, loaded.id, loaded.lengthSeconds);
+    auto clip = std::make_shared<const AudioClip>(name, loaded.id, loaded.lengthSeconds, streamed);
     clips_[name] = clip;
     return clip;
+}
+
+void Sound::ReleaseUnused() {
+    std::erase_if(clips_, [&](const auto& entry) {
+        const AudioClipRef& clip = entry.second;
+        // A missing clip stays known, so that it is logged only once.
+        if (!clip->Loaded() || clip.use_count() > 1) return false;
+        backend_.Release(*clip);
+        return true;
+    });
 }
 
 const std::vector<PlayedSound>& Sound::Played() const {

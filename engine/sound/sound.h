@@ -29,6 +29,12 @@ class Sound {
           Log& log);
 
     AudioClipRef Clip(const std::string& name);
+    // A clip streamed from its file as it plays: long music, kept compressed.
+    AudioClipRef Music(const std::string& name);
+    // Forgets the clips nothing holds any more (after a scene change).
+    void ReleaseUnused();
+    // The clips held now, missing ones counted too.
+    int ClipCount() const { return static_cast<int>(clips_.size()); }
 
     // Headless: everything started so far, oldest first. Windowed: empty.
     const std::vector<PlayedSound>& Played() const;
@@ -41,6 +47,8 @@ class Sound {
     bool IsPlaying(int voice) const;
 
   private:
+    AudioClipRef Load(const std::string& name, bool streamed);
+
     std::vector<std::filesystem::path> roots_;
     SoundBackend& backend_;
     const Time& time_;

@@ -17,7 +17,11 @@ struct LoadedClip {
 class SoundBackend {
   public:
     virtual ~SoundBackend() = default;
-    virtual LoadedClip LoadClip(const std::filesystem::path& file, std::string& error) = 0;
+    // `streamed`: opened to be read as it plays (music), not decoded whole.
+    virtual LoadedClip LoadClip(const std::filesystem::path& file, bool streamed,
+                                std::string& error) = 0;
+    // The clip is no longer used: whatever was loaded for it goes (a voice playing it stops).
+    virtual void Release(const AudioClip& clip) = 0;
     virtual int Play(const AudioClip& clip, const PlayedSound& what) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;

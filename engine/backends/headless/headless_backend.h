@@ -1,14 +1,14 @@
 #pragma once
-// No window, no audio device: a virtual screen of the configured size, images read only for
-// their size, sounds recorded. Frames run as fast as the machine allows.
+// No window, no audio device: a virtual screen of the configured size, no pixels decoded (the
+// image library reads only sizes), sounds recorded. Frames run as fast as the machine allows.
 
 #include "engine/backends/backend.h"
 #include "engine/backends/headless/headless_sound.h"
-#include "engine/render/image_loader.h"
+#include "engine/render/texture_store.h"
 
 namespace engine {
 
-class HeadlessBackend final : public Backend, private ImageLoader {
+class HeadlessBackend final : public Backend, private TextureStore {
   public:
     HeadlessBackend(Vec2 screenSize, float fixedDeltaTime, const Time& time)
         : screen_(screenSize), dt_(fixedDeltaTime), sound_(time) {}
@@ -17,7 +17,7 @@ class HeadlessBackend final : public Backend, private ImageLoader {
     bool CloseRequested() const override { return false; }
     float NextDeltaTime() override { return dt_; }
     Vec2 ScreenSize() const override { return screen_; }
-    ImageLoader& imageLoader() override { return *this; }
+    TextureStore& textures() override { return *this; }
     SoundBackend& soundBackend() override { return sound_; }
     void Draw(Scene&) override {}
     bool SaveScreenshot(Scene&, const std::filesystem::path&, std::string& error) override {
@@ -27,8 +27,7 @@ class HeadlessBackend final : public Backend, private ImageLoader {
     bool Vibrate() override { return false; }
 
   private:
-    std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& file,
-                                             std::string& error) override;
+    void Release(const Image&) override {}
 
     Vec2 screen_;
     float dt_;

@@ -1,26 +1,20 @@
 #include "engine/backends/headless/headless_sound.h"
 
-#include <SDL.h>
-
 #include "engine/core/time.h"
+#include "engine/sound/clip_length.h"
 
 namespace engine {
 
-LoadedClip HeadlessSound::LoadClip(const std::filesystem::path& file, std::string& error) {
-    LoadedClip clip{nextClip_++, 0};
-    if (file.extension() != ".wav") return clip;
-    SDL_AudioSpec format;
-    Uint8* buffer = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &bytes)) {
-        error = SDL_GetError();
+LoadedClip HeadlessSound::LoadClip(const std::filesystem::path& file, bool /*streamed*/,
+                                   std::string& error) {
+    std::string why;
+    const std::optional<double> seconds = ClipSeconds(file, why);
+    // A WAV must read as one; another format that tells no length counts as zero seconds long.
+    if (!seconds && file.extension() == ".wav") {
+        error = why;
         return {-1, 0};
     }
-    const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
-    if (frameBytes > 0 && format.freq > 0)
-        clip.lengthSeconds = static_cast<double>(bytes) / frameBytes / format.freq;
-    SDL_FreeWAV(buffer);
-    return clip;
+    return {nextClip_++, seconds.value_or(0)};
 }
 
 int HeadlessSound::Play(const AudioClip& clip, const PlayedSound& what) {

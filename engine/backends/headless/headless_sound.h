@@ -1,7 +1,7 @@
 #pragma once
 // Sound with no device: every start is recorded; a voice counts as playing for its clip's
-// length in scene time (WAV lengths are read from the file; other formats count as zero
-// length unless looping).
+// length in scene time, read from the file's headers (nothing is decoded): a WAV must have
+// one; an Ogg file without a readable length counts as zero seconds long unless looping.
 
 #include <map>
 
@@ -15,7 +15,9 @@ class HeadlessSound final : public SoundBackend {
   public:
     explicit HeadlessSound(const Time& time) : time_(time) {}
 
-    LoadedClip LoadClip(const std::filesystem::path& file, std::string& error) override;
+    LoadedClip LoadClip(const std::filesystem::path& file, bool streamed,
+                        std::string& error) override;
+    void Release(const AudioClip&) override {}
     int Play(const AudioClip& clip, const PlayedSound& what) override;
     void Stop(int voice) override { voices_.erase(voice); }
     void SetVolume(int, float) override {}

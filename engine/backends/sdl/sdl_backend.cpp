@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/core/engine_config.h"
 #include "engine/core/log.h"
@@ -15,6 +17,7 @@ namespace engine {
 
 namespace {
 constexpr Uint32 kRumbleMilliseconds = 200;
+constexpr double kFirstFrameSeconds = 1.0 / 60;
 
 // With no display and no driver chosen, SDL would pick "offscreen", whose swap neither waits
 // nor flushes; say so, and SdlBackend then syncs every frame.
@@ -61,12 +64,11 @@ SdlBackend::SdlBackend(const EngineConfig& config,
     if (TTF_Init() != 0) log.Error(std::string("TTF_Init failed: ") + TTF_GetError());
     SDL_StopTextInput();  // SDL starts it by default; only a focused input field wants it
 
-    textures_ = std::make_unique<SdlTextures>(renderer_);
+    textures_ = std::make_unique<SdlTextures>(renderer_, log);
     text_ = std::make_unique<SdlText>(renderer_, assetRoots, log);
     drawer_ = std::make_unique<SdlDrawer>(renderer_, *textures_, *text_);
     sound_ = std::make_unique<SdlMixerSound>(log);
     if (config.maxFramesPerSecond > 0) minFrameSeconds_ = 1.0 / config.maxFramesPerSecond;
-    lastFrame_ = SDL_GetPerformanceCounter();
 }
 
 SdlBackend::~SdlBackend() {
@@ -173,15 +175,24 @@ void SdlBackend::Translate(const SDL_Event& e, Input& input) {
 }
 
 float SdlBackend::NextDeltaTime() {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto elapsed = [&] { return (SDL_GetPerformanceCounter() - lastFrame_) / frequency; };
-    // The cap holds even with vsync on: some drivers (offscreen, some compositors) never wait.
-    if (const double wait = minFrameSeconds_ - elapsed(); wait > 0.002)
-        SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
-    while (elapsed() < minFrameSeconds_) {
+    const Clock::time_point now = Clock::now();
+    if (!lastFrame_) {
+        // The first frame waits for nothing: there is no frame before it to space it from.
+        lastFrame_ = due_ = now;
+        return static_cast<float>(minFrameSeconds_ > 0 ? minFrameSeconds_ : kFirstFrameSeconds);
     }
-    const double seconds = elapsed();
-    lastFrame_ = SDL_GetPerformanceCounter();
+    // The cap holds even with vsync on: some drivers (offscreen, some compositors) never wait.
+    // The frames are due one period apart (a late one is not made up for); the wait sleeps,
+    // so a frame may start a fraction of a millisecond late, never early.
+    if (minFrameSeconds_ > 0) {
+        due_ = std::max(*due_ + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(minFrameSeconds_)),
+                        now);
+        std::this_thread::sleep_until(*due_);
+    }
+    const Clock::time_point start = Clock::now();
+    const auto seconds = std::chrono::duration<double>(start - *lastFrame_).count();
+    lastFrame_ = start;
     return static_cast<float>(seconds);
 }
 

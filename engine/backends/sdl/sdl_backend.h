@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/backends/backend.h"
@@ -29,7 +31,7 @@ class SdlBackend final : public Backend {
     bool CloseRequested() const override { return closeRequested_; }
     float NextDeltaTime() override;
     Vec2 ScreenSize() const override;
-    ImageLoader& imageLoader() override { return *textures_; }
+    TextureStore& textures() override { return *textures_; }
     SoundBackend& soundBackend() override { return *sound_; }
     void Draw(Scene& scene) override;
     bool SaveScreenshot(Scene& scene, const std::filesystem::path& file,
@@ -53,7 +55,9 @@ class SdlBackend final : public Backend {
     bool textInput_ = false;
     SDL_FingerID primaryFinger_ = 0;
     bool fingerDown_ = false;
-    Uint64 lastFrame_ = 0;
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> lastFrame_;  // when the last frame began
+    std::optional<Clock::time_point> due_;        // when the cap let it begin
     double minFrameSeconds_ = 0;
 };
 

@@ -35,6 +35,34 @@ SDL_Rect ToSdl(Rect r, Vec2 screen) {
             static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
 }
 
+// The box around `dest` turned by `degrees` about its pivot.
+Rect TurnedBounds(Rect dest, Vec2 pivot, float degrees) {
+    if (std::fmod(degrees, 360.0f) == 0) return dest;
+    const Vec2 centre{dest.x + pivot.x * dest.width, dest.y + pivot.y * dest.height};
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (Vec2 corner :
+         {Vec2{dest.x, dest.y}, Vec2{dest.x + dest.width, dest.y},
+          Vec2{dest.x, dest.y + dest.height}, Vec2{dest.x + dest.width, dest.y + dest.height}}) {
+        const Vec2 p = centre + Rotate(corner - centre, degrees);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Overlaps(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+bool Inside(Rect inner, Rect outer) {
+    // Half a pixel of slack: both come from the same float sums.
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
 // Text alignment as fractions of the free space: 0 left/bottom, 0.5 centre, 1 right/top.
 Vec2 AlignFractions(TextAlign a) {
     const int i = static_cast<int>(a);
@@ -46,47 +74,68 @@ void SdlDrawer::DrawScene(Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    DrawWorld(scene, screen);
+    if (const Camera* camera = Camera::Main(scene)) {
+        DrawWorld(scene, *camera, screen);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     DrawUi(scene, screen);
     text_.EndFrame();
 }
 
-void SdlDrawer::DrawWorld(Scene& scene, Vec2 screen) {
-    const Camera* camera = Camera::Main(scene);
-    if (!camera) return;
-    const Rect port = camera->ViewportPixels(screen);
-    const SDL_Rect clip = ToSdl(port, screen);
-    SDL_RenderSetClipRect(renderer_, &clip);
-    const Color bg = camera->backgroundColor;
-    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
-    SDL_RenderFillRect(renderer_, &clip);
+void SdlDrawer::Fill(const SDL_Rect& area, Color color) {
+    if (area.w <= 0 || area.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), 255);
+    SDL_RenderFillRect(renderer_, &area);
+}
 
-    std::vector<SpriteRenderer*> sprites;
-    for (SpriteRenderer* s : scene.FindObjectsOfType<SpriteRenderer>())
-        if (s->enabled && !s->sprite.Empty()) sprites.push_back(s);
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) {
-                         return std::tie(a->sortingLayer, a->sortingOrder) <
-                                std::tie(b->sortingLayer, b->sortingOrder);
-                     });
-    const float pixelsPerUnit = port.height / camera->ViewWorld().height;
-    for (const SpriteRenderer* s : sprites) {
+void SdlDrawer::DrawWorld(Scene& scene, const Camera& camera, Vec2 screen) {
+    const Rect port = camera.ViewportPixels(screen);
+    const SDL_Rect clip = ToSdl(port, screen);
+    // The bars beside the view, black: the view itself is painted below.
+    const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
+    Fill({0, 0, w, clip.y}, Color::Black());
+    Fill({0, clip.y + clip.h, w, h - clip.y - clip.h}, Color::Black());
+    Fill({0, clip.y, clip.x, clip.h}, Color::Black());
+    Fill({clip.x + clip.w, clip.y, w - clip.x - clip.w, clip.h}, Color::Black());
+
+    placed_.clear();
+    const float pixelsPerUnit = port.height / camera.ViewWorld().height;
+    for (const SpriteRenderer* s : scene.FindObjectsOfType<SpriteRenderer>()) {
+        if (!s->enabled || s->sprite.Empty() || s->color.a <= 0) continue;
         const Transform& t = s->transform();
         const Vec2 scale = t.LossyScale();
         const Vec2 size =
             Scale(s->sprite.WorldSize(), {std::abs(scale.x), std::abs(scale.y)}) * pixelsPerUnit;
+        if (size.x <= 0 || size.y <= 0) continue;
         Vec2 pivot = s->sprite.pivot;
         // A negative scale mirrors about the pivot.
         if (scale.x < 0) pivot.x = 1 - pivot.x;
         if (scale.y < 0) pivot.y = 1 - pivot.y;
-        const Vec2 at = camera->WorldToScreenPoint(t.Position(), screen).xy();
+        const Vec2 at = camera.WorldToScreenPoint(t.Position(), screen).xy();
         const Rect dest{at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
-        DrawSprite(s->sprite, s->color, dest, pivot, t.Rotation(), s->flipX != (scale.x < 0),
-                   s->flipY != (scale.y < 0), screen);
+        if (!Overlaps(TurnedBounds(dest, pivot, t.Rotation()), port)) continue;
+        placed_.push_back({s->sortingLayer, s->sortingOrder, &s->sprite, s->color, dest, pivot,
+                           t.Rotation(), s->flipX != (scale.x < 0), s->flipY != (scale.y < 0)});
     }
+    std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+        return std::tie(a.sortingLayer, a.sortingOrder) < std::tie(b.sortingLayer, b.sortingOrder);
+    });
+    // An opaque picture over the whole view (the scenery) needs no background colour under it.
+    if (placed_.empty() || !CoversOpaquely(placed_.front(), port))
+        Fill(clip, camera.backgroundColor);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (const Placed& p : placed_) Draw(p, screen);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlDrawer::CoversOpaquely(const Placed& p, Rect area) {
+    if (Channel(p.color.a) < 255 || std::fmod(p.degrees, 360.0f) != 0 || !Inside(area, p.dest))
+        return false;
+    const SdlTexture* texture = textures_.TextureOf(*p.sprite->image);
+    return texture && texture->opaque;
 }
 
 void SdlDrawer::DrawUi(Scene& scene, Vec2 screen) {
@@ -106,7 +155,20 @@ void SdlDrawer::DrawUiImage(const Entity& e, Vec2 screen) {
     Color color = image->color;
     if (const auto* button = e.GetComponent<UIButton>(); button && !button->interactable)
         color = Tint(color, kDisabledTint);
-    Sprite sprite = image->sprite.Empty() ? Sprite::Solid({1, 1}) : image->sprite;
+    // Parked off the screen, or clear: nothing to draw, nothing to decode.
+    const Rect screenRect{0, 0, screen.x, screen.y};
+    if (color.a <= 0 || !Overlaps(TurnedBounds(dest, pivot, frame.rotation), screenRect)) return;
+    if (image->sprite.Empty() && std::fmod(frame.rotation, 360.0f) == 0) {
+        // A plain rectangle (a dimmer): filled, with no texture to read.
+        const SDL_FRect d{dest.x, screen.y - dest.y - dest.height, dest.width, dest.height};
+        SDL_SetRenderDrawBlendMode(
+            renderer_, Channel(color.a) < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                               Channel(color.a));
+        SDL_RenderFillRectF(renderer_, &d);
+        return;
+    }
+    const Sprite sprite = image->sprite.Empty() ? Sprite::Solid({1, 1}) : image->sprite;
     if (image->preserveAspect && !image->sprite.Empty()) {
         const Vec2 px = sprite.PixelRect().Size();
         const float fit = std::min(dest.width / px.x, dest.height / px.y);
@@ -114,14 +176,17 @@ void SdlDrawer::DrawUiImage(const Entity& e, Vec2 screen) {
         dest = {dest.x + (dest.width - size.x) * pivot.x, dest.y + (dest.height - size.y) * pivot.y,
                 size.x, size.y};
     }
-    DrawSprite(sprite, color, dest, pivot, frame.rotation, false, false, screen);
+    Draw({0, 0, &sprite, color, dest, pivot, frame.rotation, false, false}, screen);
 }
 
 void SdlDrawer::DrawUiText(const Entity& e, Vec2 screen) {
     const UIText* text = e.GetComponent<UIText>();
-    if (!text || !text->enabled || text->text.empty()) return;
+    if (!text || !text->enabled || text->text.empty() || text->color.a <= 0) return;
     const UiFrame frame = FrameOf(e);
     const Rect box = frame.ScreenRect();
+    // A line may run past its box; not past the box's own size on each side.
+    const Rect reach{box.x - box.width, box.y - box.height, 3 * box.width, 3 * box.height};
+    if (!Overlaps(reach, {0, 0, screen.x, screen.y})) return;
     const int pixelSize =
         static_cast<int>(std::lround(text->fontSize * std::abs(frame.unitsToPixels.y)));
     const Vec2 align = AlignFractions(text->alignment);
@@ -139,20 +204,26 @@ void SdlDrawer::DrawUiText(const Entity& e, Vec2 screen) {
     SDL_RenderCopyF(renderer_, r.texture, nullptr, &d);
 }
 
-void SdlDrawer::DrawSprite(const Sprite& sprite, Color color, Rect dest, Vec2 pivot, float degrees,
-                           bool flipX, bool flipY, Vec2 screen) {
-    SDL_Texture* texture = textures_.TextureOf(*sprite.image);
-    if (!texture || dest.width <= 0 || dest.height <= 0 || color.a <= 0) return;
-    const Rect px = sprite.PixelRect();
+void SdlDrawer::Draw(const Placed& p, Vec2 screen) {
+    const SdlTexture* texture = textures_.TextureOf(*p.sprite->image);
+    if (!texture) return;
+    const Rect px = p.sprite->PixelRect();
     const SDL_Rect src{static_cast<int>(px.x),
-                       static_cast<int>(sprite.image->Height() - px.y - px.height),
+                       static_cast<int>(p.sprite->image->Height() - px.y - px.height),
                        static_cast<int>(px.width), static_cast<int>(px.height)};
+    const Rect& dest = p.dest;
     const SDL_FRect d{dest.x, screen.y - dest.y - dest.height, dest.width, dest.height};
-    const SDL_FPoint centre{pivot.x * dest.width, (1 - pivot.y) * dest.height};
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
-    SDL_RenderCopyExF(renderer_, texture, &src, &d, -degrees, &centre,
+    const SDL_FPoint centre{p.pivot.x * dest.width, (1 - p.pivot.y) * dest.height};
+    const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
+    const Uint8 alpha = Channel(p.color.a);
+    // Blending reads the screen back: an opaque picture drawn whole skips it.
+    SDL_SetTextureBlendMode(texture->texture, texture->opaque && alpha == 255
+                                                  ? SDL_BLENDMODE_NONE
+                                                  : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture->texture, Channel(p.color.r), Channel(p.color.g),
+                           Channel(p.color.b));
+    SDL_SetTextureAlphaMod(texture->texture, alpha);
+    SDL_RenderCopyExF(renderer_, texture->texture, &src, &d, -p.degrees, &centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
 

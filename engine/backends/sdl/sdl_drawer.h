@@ -1,13 +1,19 @@
 #pragma once
 // Draws a scene with SDL_Renderer: the world through the first enabled camera (clipped to its
-// viewport, sprites by layer, order, creation), then the canvases.
+// viewport, sprites by layer, order, creation), then the canvases. Only what can be seen is
+// drawn (and so decoded): nothing off the screen or the viewport, nothing fully transparent;
+// no colour fill under an opaque background; opaque pictures are copied without blending, and
+// plain rectangles (a dimmer) filled without a texture.
 
 #include <SDL.h>
+
+#include <vector>
 
 #include "engine/core/math.h"
 
 namespace engine {
 
+class Camera;
 class Entity;
 class Scene;
 class SdlText;
@@ -22,18 +28,34 @@ class SdlDrawer {
     void DrawScene(Scene& scene);
 
   private:
-    void DrawWorld(Scene& scene, Vec2 screen);
+    // A sprite as it lands on the screen: `dest` in screen pixels (bottom-left origin), turned
+    // about `pivot` (a fraction of dest) by `degrees` counter-clockwise.
+    struct Placed {
+        int sortingLayer;
+        int sortingOrder;
+        const Sprite* sprite;
+        Color color;
+        Rect dest;
+        Vec2 pivot;
+        float degrees;
+        bool flipX;
+        bool flipY;
+    };
+
+    void DrawWorld(Scene& scene, const Camera& camera, Vec2 screen);
     void DrawUi(Scene& scene, Vec2 screen);
     void DrawUiImage(const Entity& e, Vec2 screen);
     void DrawUiText(const Entity& e, Vec2 screen);
-    // A sprite over `dest` (screen pixels, bottom-left origin), turned about `pivot` (a
-    // fraction of dest) by `degrees` counter-clockwise.
-    void DrawSprite(const Sprite& sprite, Color color, Rect dest, Vec2 pivot, float degrees,
-                    bool flipX, bool flipY, Vec2 screen);
+    void Draw(const Placed& p, Vec2 screen);
+    // Paints `area` (SDL's top-left pixels) in a colour, as the letterbox bars and the view's
+    // background are.
+    void Fill(const SDL_Rect& area, Color color);
+    bool CoversOpaquely(const Placed& p, Rect area);
 
     SDL_Renderer* renderer_;
     SdlTextures& textures_;
     SdlText& text_;
+    std::vector<Placed> placed_;  // this frame's world sprites in view, reused
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -14,20 +15,31 @@ constexpr int kChannels = 32;
 constexpr int kFrequency = 44100;
 
 bool OpenDevice() {
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
+// The driver's list of output devices, read before anything is opened: on a machine without a
+// sound card it is empty, and a failed open would cost a tenth of a second to close again.
+// Empty when the driver itself does not start; nothing when it cannot tell (-1).
+std::optional<std::string> WhyNoDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
+    if (SDL_GetNumAudioDevices(0) == 0) return std::string("no output device");
+    return std::nullopt;
 }
 }  // namespace
 
 SdlMixerSound::SdlMixerSound(Log& log) {
-    open_ = OpenDevice();
-    if (!open_) {
+    std::optional<std::string> missing = WhyNoDevice();
+    if (!missing) {
+        open_ = OpenDevice();
+        if (!open_) missing = Mix_GetError();
+    }
+    if (missing) {
         // A machine without a sound card: keep going on the dummy driver, with silence.
-        log.Warning(std::string("No audio device (") + Mix_GetError() +
-                    "); using SDL's dummy audio driver");
+        log.Warning("No audio device (" + *missing + "); using SDL's dummy audio driver");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        open_ = OpenDevice();
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
         if (!open_) log.Error(std::string("No sound: ") + Mix_GetError());
     }
     if (!open_) return;
@@ -39,16 +51,32 @@ SdlMixerSound::SdlMixerSound(Log& log) {
 SdlMixerSound::~SdlMixerSound() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
+    Mix_HaltMusic();
+    for (Mix_Chunk* c : chunks_)
+        if (c) Mix_FreeChunk(c);
+    for (Mix_Music* m : music_)
+        if (m) Mix_FreeMusic(m);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-LoadedClip SdlMixerSound::LoadClip(const std::filesystem::path& file, std::string& error) {
+LoadedClip SdlMixerSound::LoadClip(const std::filesystem::path& file, bool streamed,
+                                   std::string& error) {
     if (!open_) {
         error = "no audio";
         return {};
+    }
+    const int id = static_cast<int>(chunks_.size());
+    if (streamed) {
+        Mix_Music* music = Mix_LoadMUS(file.c_str());
+        if (!music) {
+            error = Mix_GetError();
+            return {};
+        }
+        chunks_.push_back(nullptr);
+        music_.push_back(music);
+        return {id, std::max(0.0, Mix_MusicDuration(music))};
     }
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
@@ -60,18 +88,45 @@ LoadedClip SdlMixerSound::LoadClip(const std::filesystem::path& file, std::strin
     Mix_QuerySpec(&frequency, &format, &channels);
     const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     chunks_.push_back(chunk);
-    return {static_cast<int>(chunks_.size()) - 1,
-            frameBytes > 0 ? static_cast<double>(chunk->alen) / frameBytes / frequency : 0};
+    music_.push_back(nullptr);
+    return {id, frameBytes > 0 ? static_cast<double>(chunk->alen) / frameBytes / frequency : 0};
+}
+
+void SdlMixerSound::Release(const AudioClip& clip) {
+    const int id = clip.BackendId();
+    if (id < 0 || id >= static_cast<int>(chunks_.size())) return;
+    if (Mix_Chunk* chunk = chunks_[id]) Mix_FreeChunk(chunk);  // halts the channels playing it
+    if (Mix_Music* music = music_[id]) {
+        if (musicClip_ == id) {
+            Mix_HaltMusic();
+            musicVoice_ = musicClip_ = -1;
+        }
+        Mix_FreeMusic(music);
+    }
+    chunks_[id] = nullptr;
+    music_[id] = nullptr;
 }
 
 int SdlMixerSound::Play(const AudioClip& clip, const PlayedSound& what) {
-    if (!open_ || clip.BackendId() < 0) return -1;
-    const int channel = Mix_PlayChannel(-1, chunks_[clip.BackendId()], what.loop ? -1 : 0);
+    const int id = clip.BackendId();
+    if (!open_ || id < 0 || id >= static_cast<int>(chunks_.size())) return -1;
+    if (music_[id]) return PlayMusic(clip, what);
+    if (!chunks_[id]) return -1;
+    const int channel = Mix_PlayChannel(-1, chunks_[id], what.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: dropped
     Mix_Volume(channel, static_cast<int>(what.volume * MIX_MAX_VOLUME + 0.5f));
     const int voice = nextVoice_++;
     channelOwner_[channel] = voice;
     return voice;
+}
+
+int SdlMixerSound::PlayMusic(const AudioClip& clip, const PlayedSound& what) {
+    // A new piece takes the music channel from the one before.
+    if (Mix_PlayMusic(music_[clip.BackendId()], what.loop ? -1 : 1) != 0) return -1;
+    Mix_VolumeMusic(static_cast<int>(what.volume * MIX_MAX_VOLUME + 0.5f));
+    musicVoice_ = nextVoice_++;
+    musicClip_ = clip.BackendId();
+    return musicVoice_;
 }
 
 int SdlMixerSound::ChannelOf(int voice) const {
@@ -80,18 +135,25 @@ int SdlMixerSound::ChannelOf(int voice) const {
 }
 
 void SdlMixerSound::Stop(int voice) {
-    if (const int ch = ChannelOf(voice); ch >= 0) {
+    if (voice >= 0 && voice == musicVoice_) {
+        Mix_HaltMusic();
+        musicVoice_ = musicClip_ = -1;
+    } else if (const int ch = ChannelOf(voice); ch >= 0) {
         Mix_HaltChannel(ch);
         channelOwner_[ch] = -1;
     }
 }
 
 void SdlMixerSound::SetVolume(int voice, float volume) {
-    if (const int ch = ChannelOf(voice); ch >= 0)
-        Mix_Volume(ch, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+    const int level = static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+    if (voice >= 0 && voice == musicVoice_)
+        Mix_VolumeMusic(level);
+    else if (const int ch = ChannelOf(voice); ch >= 0)
+        Mix_Volume(ch, level);
 }
 
 bool SdlMixerSound::IsPlaying(int voice) const {
+    if (voice >= 0 && voice == musicVoice_) return Mix_PlayingMusic() != 0;
     const int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch);
 }

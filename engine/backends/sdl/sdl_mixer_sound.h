@@ -1,6 +1,8 @@
 #pragma once
-// Sound through SDL2_mixer. If no audio device opens, SDL's dummy driver takes its place
-// (said once in the log), so the game runs the same with silence.
+// Sound through SDL2_mixer: clips decoded into chunks, and music streamed from its file (one
+// piece at a time, SDL2_mixer's music channel). The sound device is looked for once; without
+// one, SDL's dummy driver takes its place (said once in the log), so the game runs the same
+// with silence.
 
 #include <SDL_mixer.h>
 
@@ -19,7 +21,9 @@ class SdlMixerSound final : public SoundBackend {
     SdlMixerSound(const SdlMixerSound&) = delete;
     SdlMixerSound& operator=(const SdlMixerSound&) = delete;
 
-    LoadedClip LoadClip(const std::filesystem::path& file, std::string& error) override;
+    LoadedClip LoadClip(const std::filesystem::path& file, bool streamed,
+                        std::string& error) override;
+    void Release(const AudioClip& clip) override;
     int Play(const AudioClip& clip, const PlayedSound& what) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
@@ -30,10 +34,15 @@ class SdlMixerSound final : public SoundBackend {
   private:
     // The mixer channel a voice still owns, or -1.
     int ChannelOf(int voice) const;
+    int PlayMusic(const AudioClip& clip, const PlayedSound& what);
 
     bool open_ = false;
+    // By clip id: a chunk, or a piece of music (the other one null); both null once released.
     std::vector<Mix_Chunk*> chunks_;
+    std::vector<Mix_Music*> music_;
     std::vector<int> channelOwner_;  // voice playing on each channel
+    int musicVoice_ = -1;            // the voice the music channel plays
+    int musicClip_ = -1;
     int nextVoice_ = 0;
     std::vector<PlayedSound> none_;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 namespace {
@@ -26,56 +28,56 @@ SDL_Surface* MakeShape(int size, bool circle) {
     return s;
 }
 
-SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (!surface) return nullptr;
+SdlTexture ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return {};
+    const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
+                        !surface->format->palette && SDL_HasColorKey(surface) == SDL_FALSE;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    return {t, t && opaque};
 }
 }  // namespace
 
-SdlTextures::SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlTextures::SdlTextures(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
     const int size = Image::Builtin(ImageShape::Square)->Width();
     square_ = ToTexture(renderer_, MakeShape(size, false));
     circle_ = ToTexture(renderer_, MakeShape(size, true));
+    square_.opaque = square_.texture != nullptr;  // every pixel of it is, alpha channel or not
 }
 
 SdlTextures::~SdlTextures() {
-    for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
-    if (square_) SDL_DestroyTexture(square_);
-    if (circle_) SDL_DestroyTexture(circle_);
+    for (auto& [id, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (const SdlTexture& t : {square_, circle_})
+        if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-std::optional<LoadedImage> SdlTextures::LoadImageFile(const std::filesystem::path& file,
-                                                      std::string& error) {
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (!surface) {
-        error = IMG_GetError();
-        return std::nullopt;
-    }
-    const int w = surface->w;
-    const int h = surface->h;
-    SDL_Texture* texture = ToTexture(renderer_, surface);
-    if (!texture) {
-        error = SDL_GetError();
-        return std::nullopt;
-    }
-    textures_.push_back(texture);
-    return LoadedImage{w, h, static_cast<int>(textures_.size()) - 1};
-}
-
-SDL_Texture* SdlTextures::TextureOf(const Image& image) const {
+const SdlTexture* SdlTextures::TextureOf(const Image& image) {
     switch (image.Shape()) {
         case ImageShape::Square:
-            return square_;
+            return square_.texture ? &square_ : nullptr;
         case ImageShape::Circle:
-            return circle_;
+            return circle_.texture ? &circle_ : nullptr;
         case ImageShape::File:
             break;
     }
-    const int id = image.TextureId();
-    return id >= 0 && id < static_cast<int>(textures_.size()) ? textures_[id] : nullptr;
+    auto [it, added] = textures_.try_emplace(image.Id());
+    if (added) {
+        SDL_Surface* surface = IMG_Load(image.File().c_str());
+        if (!surface)
+            log_.Warning("Image unreadable: " + image.File().string() + ": " + IMG_GetError());
+        it->second = ToTexture(renderer_, surface);
+        if (surface && !it->second.texture)
+            log_.Warning("Image unreadable: " + image.File().string() + ": " + SDL_GetError());
+    }
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlTextures::Release(const Image& image) {
+    const auto it = textures_.find(image.Id());
+    if (it == textures_.end()) return;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
 }
 
 }  // namespace engine

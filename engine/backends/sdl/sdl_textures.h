@@ -1,38 +1,43 @@
 #pragma once
-// The windowed backend's textures: images loaded from files (by id) and the generated white
-// shapes that tinted sprites use.
+// The windowed backend's textures: an image's pixels decoded from its file when it is first
+// drawn (kept until the image library releases the image), and the generated white shapes
+// that tinted sprites use.
 
 #include <SDL.h>
 
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/render/image.h"
-#include "engine/render/image_loader.h"
+#include "engine/render/texture_store.h"
 
 namespace engine {
 
-class SdlTextures final : public ImageLoader {
+class Log;
+
+struct SdlTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // no alpha channel: it can be drawn without blending
+};
+
+class SdlTextures final : public TextureStore {
   public:
-    explicit SdlTextures(SDL_Renderer* renderer);
+    SdlTextures(SDL_Renderer* renderer, Log& log);
     ~SdlTextures() override;
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
 
-    std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& file,
-                                             std::string& error) override;
-
-    // The texture of an image (a file's, or the generated one of a built-in shape).
-    SDL_Texture* TextureOf(const Image& image) const;
-    SDL_Texture* WhiteSquare() const { return square_; }
+    // The texture of an image (its file's, decoded now if need be, or a built-in shape's);
+    // null when the file cannot be decoded (logged once).
+    const SdlTexture* TextureOf(const Image& image);
+    void Release(const Image& image) override;
 
   private:
     SDL_Renderer* renderer_;
-    std::vector<SDL_Texture*> textures_;
-    SDL_Texture* square_ = nullptr;
-    SDL_Texture* circle_ = nullptr;
+    Log& log_;
+    std::unordered_map<uint64_t, SdlTexture> textures_;  // by image id; no texture: undecodable
+    SdlTexture square_;
+    SdlTexture circle_;
 };
 
 }  // namespace engine
