@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/sdl_text.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
 
@@ -18,16 +21,30 @@ SdlText::~SdlText() {
         if (font) TTF_CloseFont(font);
 }
 
+const std::vector<char>* SdlText::FontFile(const std::string& name) {
+    auto [it, added] = fontFiles_.try_emplace(name);
+    if (added) {
+        if (const auto file = FindAsset(roots_, "fonts", name, {".ttf", ".otf"})) {
+            std::ifstream in(*file, std::ios::binary);
+            it->second.assign(std::istreambuf_iterator<char>(in), {});
+            if (it->second.empty()) log_.Warning("Font unreadable: " + file->string());
+        } else {
+            log_.Warning("Font not found: " + name);
+        }
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
 TTF_Font* SdlText::Font(const std::string& name, int pixelSize) {
     auto key = std::make_pair(name, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = nullptr;
-    if (const auto file = FindAsset(roots_, "fonts", name, {".ttf", ".otf"})) {
-        font = TTF_OpenFont(file->c_str(), pixelSize);
+    if (const std::vector<char>* bytes = FontFile(name)) {
+        // The font reads its file's bytes while it is open: they stay until the destructor.
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                              pixelSize);
         if (!font && missingFonts_.insert(name).second)
-            log_.Warning("Font unreadable: " + file->string() + ": " + TTF_GetError());
-    } else if (missingFonts_.insert(name).second) {
-        log_.Warning("Font not found: " + name);
+            log_.Warning("Font unreadable: " + name + ": " + TTF_GetError());
     }
     fonts_[key] = font;
     return font;
