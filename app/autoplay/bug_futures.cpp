@@ -18,11 +18,10 @@ engine::Vec2 OnCourse(const SeenBug& bug, int frame, float frameTime) {
     return bug.position + bug.velocity * (static_cast<float>(frame) * frameTime);
 }
 
-BugFutures SampleFutures(const SeenBug& bug, std::span<const engine::Vec2> turns, float speedFactor,
-                         int frames, int futures, float frameTime, const FlightModel& model,
-                         std::mt19937& random) {
-    BugFutures result;
-    result.positions.assign(frames + 1, std::vector<engine::Vec2>(futures, bug.position));
+BugFutures::BugFutures(const SeenBug& bug, std::span<const engine::Vec2> turns, float speedFactor,
+                       int frames, int count, float frameTime, const FlightModel& model,
+                       std::mt19937& random)
+    : frames_(frames), count_(count), places_(static_cast<size_t>(count) * (frames + 1)) {
     const bool turning = bug.steadyFor < bug.longestCourse;
     std::uniform_real_distribution<float> course(model.shortestCourse, bug.longestCourse);
     // A kind that flies within the standard flight's speeds is drawn as the standard flight (it
@@ -40,7 +39,9 @@ BugFutures SampleFutures(const SeenBug& bug, std::span<const engine::Vec2> turns
                             Inward(v.y, at.y, model.boxMin.y, model.boxMax.y)} *
                speedFactor;
     };
-    for (int k = 0; k < futures; ++k) {
+    for (int k = 0; k < count; ++k) {
+        engine::Vec2* place = &places_[static_cast<size_t>(k) * (frames + 1)];
+        place[0] = bug.position;
         engine::Vec2 at = bug.position;
         engine::Vec2 velocity = bug.velocity;
         // What is left of the present course: a course longer than it has lasted so far.
@@ -58,10 +59,9 @@ BugFutures SampleFutures(const SeenBug& bug, std::span<const engine::Vec2> turns
                 left += course(random);
             }
             at += velocity * frameTime;
-            result.positions[f][k] = at;
+            place[f] = at;
         }
     }
-    return result;
 }
 
 }  // namespace snaptongue::app

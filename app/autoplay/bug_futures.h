@@ -27,16 +27,27 @@ struct FlightModel {
     engine::Vec2 boxMax{17, 9};
 };
 
-// positions[f][k]: future k, `frame` f frames after now (f from 0, now being the bug's place).
-struct BugFutures {
-    std::vector<std::vector<engine::Vec2>> positions;
-};
+// The bug's place in each of `count` futures, frame by frame from now (frame 0), drawn at once
+// from `random`: one future after another in one block, as the planner reads them.
+class BugFutures {
+  public:
+    // `turns`: the velocities its kind was seen to take when turning, at bug speed factor 1;
+    // `speedFactor`: the present one (Freeze). Futures run `frames` frames on.
+    BugFutures(const SeenBug& bug, std::span<const engine::Vec2> turns, float speedFactor,
+               int frames, int count, float frameTime, const FlightModel& model,
+               std::mt19937& random);
 
-// `turns`: the velocities its kind was seen to take when turning, at bug speed factor 1;
-// `speedFactor`: the present one (Freeze).
-BugFutures SampleFutures(const SeenBug& bug, std::span<const engine::Vec2> turns, float speedFactor,
-                         int frames, int futures, float frameTime, const FlightModel& model,
-                         std::mt19937& random);
+    // Future k, frame by frame.
+    const engine::Vec2* Future(int future) const {
+        return &places_[static_cast<size_t>(future) * (frames_ + 1)];
+    }
+    int Count() const { return count_; }
+
+  private:
+    int frames_;
+    int count_;
+    std::vector<engine::Vec2> places_;
+};
 
 // The bug's place `frame` frames from now on its present course.
 engine::Vec2 OnCourse(const SeenBug& bug, int frame, float frameTime);

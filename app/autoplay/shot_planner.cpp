@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <string_view>
 
 #include "app/autoplay/tongue_course.h"
@@ -126,6 +127,23 @@ std::optional<Throw> ThrowToward(const FieldView& view, Vec2 point, float radius
                  tongue.throwMethod ? Tongue::kPullDistancePercent : TapFactor(view, base, *touch)};
 }
 
+// The tongue's courses of one look at the field, by length factor: the throw method's throws
+// all share one, and each is worked out once.
+class Courses {
+  public:
+    explicit Courses(const FieldView& view) : view_(view) {}
+    const TongueCourse& For(float factor) {
+        for (const auto& [f, course] : courses_)
+            if (f == factor) return course;
+        return courses_.emplace_back(factor, TongueCourse(view_.tongue, factor, view_.frameTime))
+            .second;
+    }
+
+  private:
+    const FieldView& view_;
+    std::deque<std::pair<float, TongueCourse>> courses_;  // deque: references stay valid
+};
+
 // The first frame after the release at which the tongue's tip gets into the bug on its
 // present course, and the throw that meets it there.
 struct Lead {
@@ -134,13 +152,13 @@ struct Lead {
     Throw aim;
 };
 
-std::optional<Lead> LeadOn(const FieldView& view, const SeenBug& bug) {
+std::optional<Lead> LeadOn(const FieldView& view, const SeenBug& bug, Courses& courses) {
     Vec2 point = bug.position;
     std::optional<Lead> lead;
     for (int i = 0; i < kLeadIterations; ++i) {
         const std::optional<Throw> aim = ThrowToward(view, point, bug.radius);
         if (!aim) return std::nullopt;
-        const TongueCourse course(view.tongue, aim->factor, view.frameTime);
+        const TongueCourse& course = courses.For(aim->factor);
         lead.reset();
         for (int j = 1; j <= course.HoldEnd() && !lead; ++j) {
             const Vec2 at = OnCourse(bug, kFramesToRelease + j, view.frameTime);
@@ -168,55 +186,85 @@ struct Obstacle {
     BugFutures futures;
 };
 
+// What a chance must pass to count: reach `needed` with the bug's bonus and, when there is a
+// best aim already, beat its worth (a power-up bug's counts one more).
+struct Bar {
+    float needed;
+    float bonus;
+    std::optional<float> bestWorth;
+
+    float Worth(float chance) const { return chance + (bonus > 0 ? 1 : 0); }
+    bool Passes(float chance) const {
+        return chance + bonus >= needed && (!bestWorth || Worth(chance) > *bestWorth);
+    }
+};
+
 class Field {
   public:
-    Field(const FieldView& view, const ShotTuning& tuning) : view_(view), tuning_(tuning) {}
+    Field(const FieldView& view, const ShotTuning& tuning, Courses& courses)
+        : view_(view), tuning_(tuning), courses_(courses) {}
 
     TongueShape ShapeAt(const Throw& aim, const TongueCourse& course, int frame) const {
         return {view_.tongue.base, aim.direction, course.LengthAt(frame),
                 view_.tongue.width * view_.tongue.thicknessFactor / 2};
     }
 
-    // The sampled futures of everything the tongue must not touch, `count` of each.
+    // `count` futures of a bug.
+    BugFutures Futures(const SeenBug& bug, int frames, int count, std::mt19937& random) const {
+        return BugFutures(bug, TurnsOf(view_, bug), view_.bugSpeedFactor, frames, count,
+                          view_.frameTime, tuning_.flight, random);
+    }
+
+    // The futures of everything the tongue must not touch, `count` of each.
     std::vector<Obstacle> Obstacles(int frames, int count, std::mt19937& random) const {
         std::vector<Obstacle> obstacles;
         for (const SeenBug& other : view_.bugs) {
             if (other.edible && other.counted) continue;
-            obstacles.push_back(
-                {other.radius,
-                 SampleFutures(other, TurnsOf(view_, other), view_.bugSpeedFactor, frames, count,
-                               view_.frameTime, tuning_.flight, random)});
+            obstacles.push_back({other.radius, Futures(other, frames, count, random)});
         }
         return obstacles;
     }
 
     // The share of the futures in which the tongue, out and back, touches the bug before it
-    // touches an obstacle (future k of the bug goes with future k of each obstacle).
+    // touches an obstacle (future k of the bug goes with future k of each obstacle). It stops
+    // as soon as the share cannot pass `bar` any more, and then gives the most it could still
+    // have reached: the aim is out either way.
     float HitChance(const SeenBug& bug, const Throw& aim, const BugFutures& futures,
-                    const std::vector<Obstacle>& obstacles) const {
-        const TongueCourse course(view_.tongue, aim.factor, view_.frameTime);
-        const int count = static_cast<int>(futures.positions.front().size());
+                    const std::vector<Obstacle>& obstacles, const Bar& bar) const {
+        const TongueCourse& course = courses_.For(aim.factor);
+        std::vector<TongueShape> shapes;  // by frame after the release, from the first out
+        for (int j = course.FirstOut(); j < course.RecoilEnd(); ++j)
+            shapes.push_back(ShapeAt(aim, course, j));
+        const size_t first = kFramesToRelease + course.FirstOut();
+        const int count = futures.Count();
+        auto share = [&](int hits) { return static_cast<float>(hits) / static_cast<float>(count); };
+        std::vector<const Vec2*> paths(obstacles.size());
         int hits = 0;
         for (int k = 0; k < count; ++k) {
-            for (int j = course.FirstOut(); j < course.RecoilEnd(); ++j) {
-                const TongueShape shape = ShapeAt(aim, course, j);
-                const int f = kFramesToRelease + j;
-                if (std::ranges::any_of(obstacles, [&](const Obstacle& o) {
-                        return shape.Touches(o.futures.positions[f][k], o.radius);
-                    }))
-                    break;
-                if (shape.Touches(futures.positions[f][k], bug.radius)) {
+            for (size_t o = 0; o < obstacles.size(); ++o) paths[o] = obstacles[o].futures.Future(k);
+            const Vec2* path = futures.Future(k);
+            for (size_t j = 0; j < shapes.size(); ++j) {
+                const TongueShape& shape = shapes[j];
+                const size_t f = first + j;
+                bool blocked = false;
+                for (size_t o = 0; o < obstacles.size() && !blocked; ++o)
+                    blocked = shape.Touches(paths[o][f], obstacles[o].radius);
+                if (blocked) break;
+                if (shape.Touches(path[f], bug.radius)) {
                     ++hits;
                     break;
                 }
             }
+            const float reachable = share(hits + count - 1 - k);
+            if (!bar.Passes(reachable)) return reachable;
         }
-        return static_cast<float>(hits) / static_cast<float>(count);
+        return share(hits);
     }
 
   private:
     const FieldView& view_;
     const ShotTuning& tuning_;
+    Courses& courses_;
 };
 
 // A bug worth weighing in full: its lead and how likely it keeps its course until then.
@@ -227,11 +275,12 @@ struct Candidate {
 };
 
 // The likeliest bugs on their present course, power-up bugs ahead.
-std::vector<Candidate> RankCandidates(const FieldView& view, const ShotTuning& tuning) {
+std::vector<Candidate> RankCandidates(const FieldView& view, const ShotTuning& tuning,
+                                      Courses& courses) {
     std::vector<Candidate> candidates;
     for (const SeenBug& bug : view.bugs) {
         if (!bug.edible || !bug.counted) continue;
-        const std::optional<Lead> lead = LeadOn(view, bug);
+        const std::optional<Lead> lead = LeadOn(view, bug, courses);
         if (!lead) continue;
         const float keeps =
             KeepsCourse(bug, kFramesToRelease + lead->frame, view.frameTime, tuning.flight);
@@ -243,17 +292,16 @@ std::vector<Candidate> RankCandidates(const FieldView& view, const ShotTuning& t
     return candidates;
 }
 
-}  // namespace
-
-struct ShotPlanner::Choice {
+struct Choice {
     const SeenBug* bug;
     Throw aim;
     int frames;  // of the futures it needs
 };
 
-std::optional<ShotPlanner::Choice> ShotPlanner::Choose(const FieldView& view, float needed) {
-    const Field field(view, tuning_);
-    const std::vector<Candidate> candidates = RankCandidates(view, tuning_);
+// The best aim at the likeliest bugs that is good enough, weighed on `tuning.futures` futures.
+std::optional<Choice> Choose(const Field& field, Courses& courses, const FieldView& view,
+                             float needed, const ShotTuning& tuning, std::mt19937& random) {
+    const std::vector<Candidate> candidates = RankCandidates(view, tuning, courses);
     // Each candidate's aims, and the frames of futures they need.
     std::vector<std::vector<Throw>> aims(candidates.size());
     int frames = 0;
@@ -264,33 +312,32 @@ std::optional<ShotPlanner::Choice> ShotPlanner::Choose(const FieldView& view, fl
             const std::optional<Throw> aim = ThrowToward(view, point, c.bug->radius);
             if (!aim) continue;
             aims[i].push_back(*aim);
-            frames = std::max(
-                frames, kFramesToRelease +
-                            TongueCourse(view.tongue, aim->factor, view.frameTime).RecoilEnd());
+            frames = std::max(frames, kFramesToRelease + courses.For(aim->factor).RecoilEnd());
         }
     }
-    const std::vector<Obstacle> obstacles = field.Obstacles(frames, tuning_.futures, random_);
+    const std::vector<Obstacle> obstacles = field.Obstacles(frames, tuning.futures, random);
     std::optional<Choice> best;
     float bestWorth = 0;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const SeenBug& bug = *candidates[i].bug;
         if (aims[i].empty()) continue;
-        const BugFutures futures =
-            SampleFutures(bug, TurnsOf(view, bug), view.bugSpeedFactor, frames, tuning_.futures,
-                          view.frameTime, tuning_.flight, random_);
-        const float bonus = IsPowerUp(bug) ? tuning_.powerUpBonus : 0;
+        // Shared by the bug's aims: each weighs the same futures.
+        const BugFutures futures = field.Futures(bug, frames, tuning.futures, random);
         for (const Throw& aim : aims[i]) {
-            const float chance = field.HitChance(bug, aim, futures, obstacles);
-            if (chance + bonus < needed) continue;
-            // A power-up bug good enough to throw at goes first, then the likelier hit.
-            const float worth = chance + (bonus > 0 ? 1 : 0);
-            if (best && worth <= bestWorth) continue;
-            bestWorth = worth;
+            // A power-up bug good enough to throw at goes first, then the likelier hit: an aim
+            // that cannot beat the best so far is given up as soon as that is clear.
+            const Bar bar{needed, IsPowerUp(bug) ? tuning.powerUpBonus : 0,
+                          best ? std::optional<float>(bestWorth) : std::nullopt};
+            const float chance = field.HitChance(bug, aim, futures, obstacles, bar);
+            if (!bar.Passes(chance)) continue;
+            bestWorth = bar.Worth(chance);
             best = Choice{&bug, aim, frames};
         }
     }
     return best;
 }
+
+}  // namespace
 
 std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waited) {
     if (!view.playable || !view.tongue.atRest || view.tongue.length <= 0) return std::nullopt;
@@ -298,16 +345,17 @@ std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waite
         view.againstTheClock
             ? tuning_.chanceAgainstTheClock
             : std::max(tuning_.leastChance, tuning_.chance - tuning_.patienceDecay * waited);
-    const std::optional<Choice> best = Choose(view, needed);
+    Courses courses(view);
+    const Field field(view, tuning_, courses);
+    const std::optional<Choice> best = Choose(field, courses, view, needed, tuning_, random_);
     if (!best) return std::nullopt;
-    const Field field(view, tuning_);
+    // The best of many aims looks better than it is: it is weighed again on fresh futures.
     const std::vector<Obstacle> obstacles =
         field.Obstacles(best->frames, tuning_.checkFutures, random_);
-    const BugFutures fresh =
-        SampleFutures(*best->bug, TurnsOf(view, *best->bug), view.bugSpeedFactor, best->frames,
-                      tuning_.checkFutures, view.frameTime, tuning_.flight, random_);
-    const float chance = field.HitChance(*best->bug, best->aim, fresh, obstacles);
-    if (chance + (IsPowerUp(*best->bug) ? tuning_.powerUpBonus : 0) < needed) return std::nullopt;
+    const BugFutures fresh = field.Futures(*best->bug, best->frames, tuning_.checkFutures, random_);
+    const Bar bar{needed, IsPowerUp(*best->bug) ? tuning_.powerUpBonus : 0, std::nullopt};
+    const float chance = field.HitChance(*best->bug, best->aim, fresh, obstacles, bar);
+    if (!bar.Passes(chance)) return std::nullopt;
     return best->aim.touch;
 }
 

@@ -6,7 +6,8 @@
 // (the lighting bug, bees, stinkbugs, a boss's minions) (BugFutures): the tongue stays out as a
 // long line for a while, so a bug that turns may still run into it, and one of those may get
 // in its way. It throws at the best aim once its chance is high enough, and takes power-up bugs
-// before the others.
+// before the others. Weighing an aim stops as soon as it cannot be good enough, or better than the
+// best so far: it is out either way, so the choice is the same as weighing every future.
 
 #include <cstdint>
 #include <optional>
@@ -49,10 +50,6 @@ class ShotPlanner {
     std::optional<engine::Vec2> Plan(const FieldView& view, float waited);
 
   private:
-    struct Choice;
-    // The best aim at the likeliest bugs that is good enough, weighed on `futures` each.
-    std::optional<Choice> Choose(const FieldView& view, float needed);
-
     ShotTuning tuning_;
     std::mt19937 random_;  // the sampled futures: the same field gives the same choice
 };

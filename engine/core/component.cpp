@@ -22,15 +22,8 @@ bool Component::IsActiveAndEnabled() const {
     return enabled && entity_->ActiveInHierarchy();
 }
 
-std::span<const std::unique_ptr<Component>> Component::Siblings() const {
-    return entity_->Components();
-}
-
-SpriteRenderer* Component::OwnSpriteRenderer() const {
-    return entity_->GetComponent<SpriteRenderer>();
-}
-RigidBody* Component::OwnRigidBody() const {
-    return entity_->GetComponent<RigidBody>();
+Component* Component::SiblingOfType(const ComponentType& type) const {
+    return entity_->FirstOfType(type);
 }
 
 std::span<Component* const> Component::SceneComponentsOf(const ComponentType& type) const {

@@ -31,9 +31,7 @@ class Input;
 class Log;
 class Prefs;
 class Random;
-class RigidBody;
 class Scene;
-class SpriteRenderer;
 class Transform;
 struct Prefab;
 
@@ -95,9 +93,7 @@ class Component : public Tracked {
     // Engine components hook their body, fixture or voice here, once linked to the entity.
     virtual void OnAttach() {}
 
-    std::span<const std::unique_ptr<Component>> Siblings() const;
-    SpriteRenderer* OwnSpriteRenderer() const;
-    RigidBody* OwnRigidBody() const;
+    Component* SiblingOfType(const ComponentType& type) const;
     std::span<Component* const> SceneComponentsOf(const ComponentType& type) const;
 
     Entity* entity_ = nullptr;
@@ -112,15 +108,7 @@ class Component : public Tracked {
 
 template <class T>
 T* Component::GetComponent() const {
-    if constexpr (std::is_same_v<T, SpriteRenderer>) {
-        return OwnSpriteRenderer();
-    } else if constexpr (std::is_same_v<T, RigidBody>) {
-        return OwnRigidBody();
-    } else {
-        for (const auto& c : Siblings())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
-    }
+    return CastComponent<T>(SiblingOfType(TypeOf<T>()));
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 // so a search visits only the components of its type, still in creation order.
 
 #include <span>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,15 @@ const ComponentType& TypeOf() {
     static constexpr ComponentType type{
         [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }};
     return type;
+}
+
+// A component found as a type's: the type itself (a Component), or an interface it has too.
+template <class T>
+T* CastComponent(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
 }
 
 class ComponentIndex {

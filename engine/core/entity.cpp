@@ -24,7 +24,22 @@ Engine& Entity::engine() const {
     return scene_->engine();
 }
 
+Component* Entity::FirstOfType(const ComponentType& type) const {
+    for (const auto& [t, c] : found_)
+        if (t == &type) return c;
+    Component* first = nullptr;
+    for (const auto& c : components_) {
+        if (type.is(*c)) {
+            first = c.get();
+            break;
+        }
+    }
+    found_.emplace_back(&type, first);
+    return first;
+}
+
 void Entity::Attach(std::unique_ptr<Component> component) {
+    found_.clear();  // the new one may be the first of a type looked up before
     Component& c = *component;
     c.entity_ = this;
     c.engine_ = &engine();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_index.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
@@ -20,8 +21,6 @@ namespace engine {
 
 class Scene;
 class Engine;
-class RigidBody;
-class SpriteRenderer;
 
 class Entity final : public Tracked {
   public:
@@ -53,27 +52,16 @@ class Entity final : public Tracked {
         T& ref = *component;
         // Only a kind with a frame step of its own is visited in the update phase.
         component->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        if constexpr (std::is_same_v<T, SpriteRenderer>) {
-            if (!spriteRenderer_) spriteRenderer_ = &ref;
-        } else if constexpr (std::is_same_v<T, RigidBody>) {
-            if (!rigidBody_) rigidBody_ = &ref;
-        }
         Attach(std::move(component));
         return ref;
     }
     template <class T>
     T* GetComponent() const {
-        // The picture and the body are kept at hand: bugs reach them every frame.
-        if constexpr (std::is_same_v<T, SpriteRenderer>) {
-            return spriteRenderer_;
-        } else if constexpr (std::is_same_v<T, RigidBody>) {
-            return rigidBody_;
-        } else {
-            for (const auto& c : components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-            return nullptr;
-        }
+        return CastComponent<T>(FirstOfType(TypeOf<T>()));
     }
+    // The first component of the type; lookups are remembered, as components are only ever
+    // added to an entity (they all go with it).
+    Component* FirstOfType(const ComponentType& type) const;
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
@@ -110,8 +98,7 @@ class Entity final : public Tracked {
     bool persistent_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    SpriteRenderer* spriteRenderer_ = nullptr;  // the first of each, if any
-    RigidBody* rigidBody_ = nullptr;
+    mutable std::vector<std::pair<const ComponentType*, Component*>> found_;
 };
 
 }  // namespace engine
