@@ -207,14 +207,6 @@ void SdlDrawer::DrawUiText(const Entity& e, Vec2 screen) {
 void SdlDrawer::Draw(const Placed& p, Vec2 screen) {
     const SdlTexture* texture = textures_.TextureOf(*p.sprite->image);
     if (!texture) return;
-    const Rect px = p.sprite->PixelRect();
-    const SDL_Rect src{static_cast<int>(px.x),
-                       static_cast<int>(p.sprite->image->Height() - px.y - px.height),
-                       static_cast<int>(px.width), static_cast<int>(px.height)};
-    const Rect& dest = p.dest;
-    const SDL_FRect d{dest.x, screen.y - dest.y - dest.height, dest.width, dest.height};
-    const SDL_FPoint centre{p.pivot.x * dest.width, (1 - p.pivot.y) * dest.height};
-    const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
     const Uint8 alpha = Channel(p.color.a);
     // Blending reads the screen back: an opaque picture drawn whole skips it.
     SDL_SetTextureBlendMode(texture->texture, texture->opaque && alpha == 255
@@ -223,7 +215,39 @@ void SdlDrawer::Draw(const Placed& p, Vec2 screen) {
     SDL_SetTextureColorMod(texture->texture, Channel(p.color.r), Channel(p.color.g),
                            Channel(p.color.b));
     SDL_SetTextureAlphaMod(texture->texture, alpha);
-    SDL_RenderCopyExF(renderer_, texture->texture, &src, &d, -p.degrees, &centre,
+    // A turned picture is drawn in one piece, so that no seam can open between its parts.
+    if (texture->parts.empty() || std::fmod(p.degrees, 360.0f) != 0) {
+        DrawPart(p, *texture, texture->kept, screen);
+    } else {
+        for (const SDL_Rect& part : texture->parts) DrawPart(p, *texture, part, screen);
+    }
+}
+
+void SdlDrawer::DrawPart(const Placed& p, const SdlTexture& texture, const SDL_Rect& part,
+                         Vec2 screen) {
+    const Rect px = p.sprite->PixelRect();
+    const SDL_Rect whole{static_cast<int>(px.x),
+                         static_cast<int>(p.sprite->image->Height() - px.y - px.height),
+                         static_cast<int>(px.width), static_cast<int>(px.height)};
+    // Only what the part holds: the destination shrinks with it (mirrored with a flip), the
+    // turning point stays where it was on the screen.
+    SDL_Rect src;
+    if (!SDL_IntersectRect(&whole, &part, &src)) return;
+    const Rect& dest = p.dest;
+    const float sx = dest.width / static_cast<float>(whole.w);
+    const float sy = dest.height / static_cast<float>(whole.h);
+    const float cutLeft = p.flipX ? static_cast<float>(whole.x + whole.w - src.x - src.w)
+                                  : static_cast<float>(src.x - whole.x);
+    const float cutTop = p.flipY ? static_cast<float>(whole.y + whole.h - src.y - src.h)
+                                 : static_cast<float>(src.y - whole.y);
+    const SDL_FRect d{dest.x + cutLeft * sx, screen.y - dest.y - dest.height + cutTop * sy,
+                      static_cast<float>(src.w) * sx, static_cast<float>(src.h) * sy};
+    const SDL_FPoint centre{p.pivot.x * dest.width - cutLeft * sx,
+                            (1 - p.pivot.y) * dest.height - cutTop * sy};
+    src.x -= texture.kept.x;  // the texture holds the kept rectangle only
+    src.y -= texture.kept.y;
+    const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture.texture, &src, &d, -p.degrees, &centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
 

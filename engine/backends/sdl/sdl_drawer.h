@@ -18,6 +18,7 @@ class Entity;
 class Scene;
 class SdlText;
 class SdlTextures;
+struct SdlTexture;
 struct Sprite;
 
 class SdlDrawer {
@@ -47,6 +48,8 @@ class SdlDrawer {
     void DrawUiImage(const Entity& e, Vec2 screen);
     void DrawUiText(const Entity& e, Vec2 screen);
     void Draw(const Placed& p, Vec2 screen);
+    // The piece of the sprite that `part` (of its image, SDL's top-left pixels) holds.
+    void DrawPart(const Placed& p, const SdlTexture& texture, const SDL_Rect& part, Vec2 screen);
     // Paints `area` (SDL's top-left pixels) in a colour, as the letterbox bars and the view's
     // background are.
     void Fill(const SDL_Rect& area, Color color);

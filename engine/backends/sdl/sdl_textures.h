@@ -1,12 +1,13 @@
 #pragma once
 // The windowed backend's textures: an image's pixels decoded from its file when it is first
-// drawn (kept until the image library releases the image), and the generated white shapes
-// that tinted sprites use.
+// drawn (kept until the image library releases the image) without their clear margins, and the
+// generated white shapes that tinted sprites use.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/image.h"
 #include "engine/render/texture_store.h"
@@ -18,6 +19,13 @@ class Log;
 struct SdlTexture {
     SDL_Texture* texture = nullptr;
     bool opaque = false;  // no alpha channel: it can be drawn without blending
+                          // The part of the image the texture holds (SDL's top-left pixels): its
+                          // clear margins are
+    // cut off, as drawing them would blend nothing over the screen.
+    SDL_Rect kept{};
+    // For a picture mostly clear inside (a frame), the rectangles of `kept` that hold anything,
+    // drawn one by one when the picture is not turned; empty: `kept` is drawn whole.
+    std::vector<SDL_Rect> parts;
 };
 
 class SdlTextures final : public TextureStore {
