@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/sound/clip_length.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ std::optional<std::string> WhyNoDevice() {
 }
 }  // namespace
 
-SdlMixerSound::SdlMixerSound(Log& log) {
+SdlMixerSound::SdlMixerSound(Log& log) : log_(log) {
     std::optional<std::string> missing = WhyNoDevice();
     if (!missing) {
         open_ = OpenDevice();
@@ -76,20 +77,27 @@ LoadedClip SdlMixerSound::LoadClip(const std::filesystem::path& file, bool strea
         }
         chunks_.push_back(nullptr);
         music_.push_back(music);
+        files_.emplace_back();
         return {id, std::max(0.0, Mix_MusicDuration(music))};
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) {
-        error = Mix_GetError();
-        return {};
-    }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    chunks_.push_back(chunk);
+    // A clip is decoded when it is first played (many never are in a scene); its header is
+    // read now, so that a file that is no sound is reported with the scene that asks for it.
+    const std::optional<double> seconds = ClipSeconds(file, error);
+    if (!seconds) return {};
+    chunks_.push_back(nullptr);
     music_.push_back(nullptr);
-    return {id, frameBytes > 0 ? static_cast<double>(chunk->alen) / frameBytes / frequency : 0};
+    files_.push_back(file);
+    return {id, *seconds};
+}
+
+Mix_Chunk* SdlMixerSound::ChunkOf(int id) {
+    if (!chunks_[id] && !files_[id].empty()) {
+        chunks_[id] = Mix_LoadWAV(files_[id].c_str());
+        if (!chunks_[id])
+            log_.Warning("Sound unreadable: " + files_[id].string() + ": " + Mix_GetError());
+        files_[id].clear();  // tried once
+    }
+    return chunks_[id];
 }
 
 void SdlMixerSound::Release(const AudioClip& clip) {
@@ -105,14 +113,16 @@ void SdlMixerSound::Release(const AudioClip& clip) {
     }
     chunks_[id] = nullptr;
     music_[id] = nullptr;
+    files_[id].clear();
 }
 
 int SdlMixerSound::Play(const AudioClip& clip, const PlayedSound& what) {
     const int id = clip.BackendId();
     if (!open_ || id < 0 || id >= static_cast<int>(chunks_.size())) return -1;
     if (music_[id]) return PlayMusic(clip, what);
-    if (!chunks_[id]) return -1;
-    const int channel = Mix_PlayChannel(-1, chunks_[id], what.loop ? -1 : 0);
+    Mix_Chunk* chunk = ChunkOf(id);
+    if (!chunk) return -1;
+    const int channel = Mix_PlayChannel(-1, chunk, what.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: dropped
     Mix_Volume(channel, static_cast<int>(what.volume * MIX_MAX_VOLUME + 0.5f));
     const int voice = nextVoice_++;

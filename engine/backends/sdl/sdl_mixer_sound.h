@@ -1,8 +1,8 @@
 #pragma once
-// Sound through SDL2_mixer: clips decoded into chunks, and music streamed from its file (one
-// piece at a time, SDL2_mixer's music channel). The sound device is looked for once; without
-// one, SDL's dummy driver takes its place (said once in the log), so the game runs the same
-// with silence.
+// Sound through SDL2_mixer: clips decoded into chunks when first played, and music streamed
+// from its file (one piece at a time, SDL2_mixer's music channel). The sound device is looked for
+// once; without one, SDL's dummy driver takes its place (said once in the log), so the game runs
+// the same with silence.
 
 #include <SDL_mixer.h>
 
@@ -35,10 +35,15 @@ class SdlMixerSound final : public SoundBackend {
     // The mixer channel a voice still owns, or -1.
     int ChannelOf(int voice) const;
     int PlayMusic(const AudioClip& clip, const PlayedSound& what);
+    // The clip's chunk, decoded on first use; null when it cannot be (logged once).
+    Mix_Chunk* ChunkOf(int id);
 
+    Log& log_;
     bool open_ = false;
-    // By clip id: a chunk, or a piece of music (the other one null); both null once released.
+    // By clip id: a chunk (once played) and its file (until decoded), or a piece of music;
+    // all empty once released.
     std::vector<Mix_Chunk*> chunks_;
+    std::vector<std::filesystem::path> files_;
     std::vector<Mix_Music*> music_;
     std::vector<int> channelOwner_;  // voice playing on each channel
     int musicVoice_ = -1;            // the voice the music channel plays
