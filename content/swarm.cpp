@@ -46,7 +46,8 @@ class Swarm : public engine::Component, public BugReplacement {
     engine::Ref<BugStats> bugStats;
 
     void Start() override {
-        accessSaveData->SetClickMethod(true);
+        // Saved only when it changes: a start writes nothing it need not.
+        if (!accessSaveData->GetClickMethod()) accessSaveData->SetClickMethod(true);
         tongue->LoadInputMethod();
         for (int i = 0; i < kBugs; ++i) {
             const float x = GameplayRandom().RandomReal(1, 17);

@@ -57,12 +57,7 @@ Log& Component::log() const {
 Prefs& Component::prefs() const {
     return engine().prefs();
 }
-float Component::DeltaTime() const {
-    return engine().time().deltaTime;
-}
-double Component::SceneTime() const {
-    return engine().time().now;
-}
+
 Random& Component::GameplayRandom() const {
     return engine().gameplayRandom();
 }

@@ -21,6 +21,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine_set.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -73,8 +74,8 @@ class Component : public Tracked {
     Input& input() const;
     Log& log() const;
     Prefs& prefs() const;
-    float DeltaTime() const;
-    double SceneTime() const;  // the scene time routines wait on
+    float DeltaTime() const { return time_->deltaTime; }
+    double SceneTime() const { return time_->now; }  // the scene time routines wait on
     Random& GameplayRandom() const;
     Random& DecorationRandom() const;
 
@@ -97,7 +98,8 @@ class Component : public Tracked {
     std::span<Component* const> SceneComponentsOf(const ComponentType& type) const;
 
     Entity* entity_ = nullptr;
-    Engine* engine_ = nullptr;  // the entity's, kept at hand: every service is reached through it
+    Engine* engine_ = nullptr;    // the entity's, kept at hand: every service is reached through it
+    const Time* time_ = nullptr;  // the engine's, read every frame
     bool awoken_ = false;
     bool started_ = false;
     bool hasUpdate_ = true;         // overrides Update (set by Entity::AddComponent)

@@ -1,5 +1,6 @@
 #include "engine/core/entity.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ void Entity::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.entity_ = this;
     c.engine_ = &engine();
+    c.time_ = &engine().time();
     components_.push_back(std::move(component));
     c.OnAttach();
     scene_->Register(c);

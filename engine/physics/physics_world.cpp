@@ -135,7 +135,7 @@ void PhysicsWorld::Impl::SyncFromEntities() {
         const Vec2 scale = e.transform().LossyScale();
         if (scale != c->builtScale_)
             c->Reshape(scale);
-        else
+        else if ((c->collapsed_ || !c->enabled) != c->filteredOut_)
             c->RefreshFilter();
     }
 }

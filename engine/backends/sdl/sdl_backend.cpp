@@ -46,6 +46,9 @@ SdlBackend::SdlBackend(const EngineConfig& config,
     ChooseVideoDriver(log);
     // Touches are read as fingers; no mouse events made up from them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The draws of a frame are queued and sent together (SDL's default without a driver named,
+    // asked for here so that it stays so).
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
         Fail("SDL_Init failed");
     offscreen_ = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
