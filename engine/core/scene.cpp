@@ -156,12 +156,7 @@ void Scene::RemoveDestroyed() {
         e->Expire();
         for (auto& c : e->components_) c->Expire();
     }
-    const auto gone = [](Component* c) { return c->entity().destroyed_; };
-    std::erase_if(components_, gone);
-    std::erase_if(unstarted_, gone);
-    std::erase_if(updating_, gone);
-    std::erase_if(routineOwners_, gone);
-    index_.RemoveIf(gone);
+    Untrack([](Component* c) { return c->entity().destroyed_; });
     for (auto& e : entities_)
         if (e->destroyed_) e->transform_.DetachFromParent();
     // Newest first, so children go before their parents.
@@ -171,12 +166,7 @@ void Scene::RemoveDestroyed() {
 }
 
 std::vector<std::unique_ptr<Entity>> Scene::TakePersistent() {
-    const auto persistent = [](Component* c) { return RootOf(c->entity()).persistent_; };
-    std::erase_if(components_, persistent);
-    std::erase_if(unstarted_, persistent);
-    std::erase_if(updating_, persistent);
-    std::erase_if(routineOwners_, persistent);
-    index_.RemoveIf(persistent);
+    Untrack([](Component* c) { return RootOf(c->entity()).persistent_; });
     for (auto& e : entities_)
         if (RootOf(*e).persistent_)
             for (auto& c : e->components_) c->routinesTracked_ = false;

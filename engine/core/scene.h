@@ -88,6 +88,13 @@ class Scene {
     void Track(Component& component);
     // A component started a routine: the routine phase visits it from now on.
     void TrackRoutines(Component& component);
+    // Takes the components `leaving` picks out of every list.
+    template <class Pred>
+    void Untrack(Pred leaving) {
+        for (auto* list : {&components_, &unstarted_, &updating_, &routineOwners_})
+            std::erase_if(*list, leaving);
+        index_.RemoveIf(leaving);
+    }
     void EndBuild();
     void AwakePending();
 
