@@ -28,6 +28,10 @@ namespace snaptongue::content {
 namespace {
 
 constexpr int kBugs = 150;
+// The yardstick's bug: a 64 x 64 px picture at 100 px a unit with a 0.3-unit circle. The
+// game's fly (1.0 x 0.9 units, a 0.42 circle) is scaled to the same size, so both draw and
+// collide the same amount.
+constexpr float kYardstickScale = 0.3f / 0.42f;
 constexpr engine::Vec2 kAnchor{9, 0.5f};
 constexpr float kReach = 9;  // world units at full stretch
 constexpr float kTongueWidth = 0.3f;
@@ -100,7 +104,9 @@ class Swarm : public engine::Component, public BugReplacement {
   private:
     void LetIn(engine::Vec2 at) {
         bugStats->UpdateBugCount(1);
-        bugs_.emplace_back(Instantiate(bug, {at.x, at.y, 0}));
+        engine::Entity* fly = Instantiate(bug, {at.x, at.y, 0});
+        fly->transform().SetLocalScale({kYardstickScale, kYardstickScale, 1});
+        bugs_.emplace_back(fly);
     }
 
     std::vector<engine::Ref<engine::Entity>> bugs_;  // those let in; an eaten one reads null
