@@ -59,6 +59,7 @@ MusicPlayer& BuildMusicPlayer(engine::Scene& scene) {
     engine::Entity& e = scene.CreateEntity("MusicPlayer");
     auto& music = e.AddComponent<engine::AudioSource>(scene.engine().sound().Music("music"));
     music.loop = true;
+    music.group = engine::SoundGroup::Music;
     music.SetVolume(0.6f);
     auto& player = e.AddComponent<MusicPlayer>();
     player.myAudio = &music;

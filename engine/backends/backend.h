@@ -39,6 +39,13 @@ class Backend {
                                 std::string& error) = 0;
     // True when something rumbled.
     virtual bool Vibrate() = 0;
+
+    // The window: full screen on the desktop, or a window of a size in window points (on a
+    // high-density display the screen has more pixels). Headless keeps the values only.
+    virtual void SetFullscreen(bool on) = 0;
+    virtual bool Fullscreen() const = 0;
+    virtual void SetWindowSize(int width, int height) = 0;
+    virtual Vec2 WindowSize() const = 0;
 };
 
 struct Time;

@@ -8,10 +8,13 @@ namespace engine {
 std::unique_ptr<Backend> MakeBackend(const EngineConfig& config,
                                      const std::vector<std::filesystem::path>& assetRoots,
                                      const Time& time, Log& log) {
-    if (config.backend == BackendKind::Headless)
-        return std::make_unique<HeadlessBackend>(
+    if (config.backend == BackendKind::Headless) {
+        auto headless = std::make_unique<HeadlessBackend>(
             Vec2{static_cast<float>(config.width), static_cast<float>(config.height)},
             config.fixedDeltaTime, time);
+        headless->SetFullscreen(config.fullscreen);
+        return headless;
+    }
     return std::make_unique<SdlBackend>(config, assetRoots, log);
 }
 

@@ -42,6 +42,9 @@ class Component : public Tracked {
     ~Component() override = default;
 
     bool enabled = true;
+    // Its Update() goes on while the game is paused (a pause menu, a dialog, a menu's focus);
+    // its routines wait all the same, and DeltaTime() reads 0.
+    bool updateWhilePaused = false;
 
     virtual void Awake() {}
     virtual void Start() {}

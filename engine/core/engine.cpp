@@ -8,6 +8,7 @@
 #include "engine/backends/backend.h"
 #include "engine/core/asset_paths.h"
 #include "engine/core/scene.h"
+#include "engine/core/settings.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -38,7 +39,7 @@ std::filesystem::path MakeTemporaryFolder() {
 Engine::Engine(EngineConfig config, SceneTable scenes)
     : config_(std::move(config)),
       scenes_(std::move(scenes)),
-      log_(config_.logToStderr),
+      log_(config_.logToStderr, config_.stderrLogLevel),
       clock_(config_.clock ? config_.clock : &systemClock_),
       seed_(config_.seed ? *config_.seed : SeedFromClock(*clock_)),
       gameplayRandom_(seed_),
@@ -56,10 +57,14 @@ Engine::Engine(EngineConfig config, SceneTable scenes)
     }
     std::error_code ec;
     std::filesystem::create_directories(dataPath_, ec);
+    if (config_.logFile && !log_.WriteToFile(dataPath_ / kLogFileName))
+        log_.Warning("Cannot write the log file " + (dataPath_ / kLogFileName).string());
+    prefs_ = std::make_unique<Prefs>(dataPath_, log_);
+    if (config_.rememberWindow) Settings::ApplyStoredWindow(*prefs_, config_);
     backend_ = MakeBackend(config_, assetRoots_, time_, log_);
     input_ = std::make_unique<Input>();
-    prefs_ = std::make_unique<Prefs>(dataPath_, log_);
     sound_ = std::make_unique<Sound>(assetRoots_, backend_->soundBackend(), time_, log_);
+    settings_ = std::make_unique<Settings>(*this);
     images_ = std::make_unique<ImageLibrary>(assetRoots_, backend_->textures(), log_);
     physics_ = std::make_unique<PhysicsWorld>(config_.physicsStep, config_.maxPhysicsStepsPerFrame);
     ui_ = std::make_unique<UiSystem>();
@@ -112,6 +117,7 @@ void Engine::BuildScene(const std::string& name, const SceneBuilder& builder) {
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, name, serial);
     scene_->Adopt(std::move(kept));
+    pause_.ForgetSceneReasons();
     time_.sceneStart = time_.now;
     scene_->Build([&] { builder(*scene_); });
     // What only the scene before used goes now; what both use stays loaded.
@@ -131,12 +137,12 @@ void Engine::Run() {
 void Engine::RunFrame() {
     inFrame_ = true;
     BeginFrameTime();
-    ReadInput();                   // 1
-    scene_->StartNewComponents();  // 2
-    scene_->UpdateComponents();    // 3
-    scene_->ResumeRoutines();      // 4
-    StepPhysics();                 // 5
-    EndOfFrame();                  // 6
+    ReadInput();                                  // 1
+    scene_->StartNewComponents();                 // 2
+    scene_->UpdateComponents(framePaused_);       // 3
+    if (!framePaused_) scene_->ResumeRoutines();  // 4
+    if (!framePaused_) StepPhysics();             // 5
+    EndOfFrame();                                 // 6
     inFrame_ = false;
     Draw();  // 7
 }
@@ -146,8 +152,10 @@ void Engine::BeginFrameTime() {
     if (!IsHeadless())
         dt =
             config_.fixedTimeWindowed ? config_.fixedDeltaTime : std::min(dt, config_.maxDeltaTime);
-    time_.deltaTime = dt;
-    time_.now += dt;
+    // A pause asked for during the last frame holds for this whole one: scene time stands.
+    framePaused_ = pause_.Any();
+    time_.deltaTime = framePaused_ ? 0.0f : dt * timeScale_;
+    time_.now += time_.deltaTime;
     ++time_.frameCount;
 }
 
@@ -155,6 +163,13 @@ void Engine::ReadInput() {
     backend_->PollEvents(*input_);
     if (backend_->CloseRequested()) quitRequested_ = true;
     input_->BeginFrame();
+    // Away from the window the game waits, silent.
+    const bool away = !input_->WindowFocused() || input_->WindowMinimised();
+    pause_.Set(PauseReason::Window, away);
+    sound_->SetMuted(away);
+    if (input_->KeyPressed(Key::ToggleFullscreen))
+        settings_->SetFullscreen(!settings_->Fullscreen());
+    settings_->FollowWindow();
     ui_->ProcessInput(*scene_, *input_);
 }
 
@@ -185,7 +200,8 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::Draw() {
-    if (IsHeadless()) return;
+    // Nothing to see while minimised: no drawing, no GPU work.
+    if (IsHeadless() || input_->WindowMinimised()) return;
     backend_->Draw(*scene_);
     TakeScreenshots();
 }
@@ -212,6 +228,7 @@ bool Engine::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void Engine::Vibrate() {
+    if (!settings_->Vibration()) return;
     ++vibrations_;
     backend_->Vibrate();
 }

@@ -8,6 +8,8 @@
 //   5. physics fixed steps; after each, its trigger contacts go to both sides;
 //   6. destroyed entities removed, a requested scene load applied;
 //   7. draw (windowed): the world through the camera, then the canvases.
+// While the game is paused (engine/core/pause.h) phases 3 to 5 run only for the components
+// that ask to run while paused, and scene time stands still.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "engine/core/engine_config.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/pause.h"
 #include "engine/core/platform.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
@@ -36,11 +39,15 @@ class ImageLibrary;
 class Input;
 class PhysicsWorld;
 class Scene;
+class Settings;
 class Sound;
 class UiSystem;
 
 class Engine {
   public:
+    // The whole log, when EngineConfig::logFile asks for it, in the data folder.
+    static constexpr const char* kLogFileName = "snaptongue.log";
+
     Engine(EngineConfig config, SceneTable scenes);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -65,7 +72,19 @@ class Engine {
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
+    // Pausing takes effect from the next frame on; a scene load ends every reason but the
+    // window's.
+    void SetPaused(PauseReason reason, bool paused) { pause_.Set(reason, paused); }
+    bool IsPaused() const { return pause_.Any(); }
+    bool IsPausedBy(PauseReason reason) const { return pause_.Has(reason); }
+    // Scene time runs at this fraction of real time (the game speed assist), from the next
+    // frame on.
+    void SetTimeScale(float scale) { timeScale_ = scale; }
+    float TimeScale() const { return timeScale_; }
+
     Input& input() { return *input_; }
+    Settings& settings() { return *settings_; }
+    UiSystem& ui() { return *ui_; }
     const Time& time() const { return time_; }
     Log& log() { return log_; }
     Prefs& prefs() { return *prefs_; }
@@ -78,7 +97,8 @@ class Engine {
     uint64_t Seed() const { return seed_; }
 
     Platform platform() const { return platform_; }
-    // A short rumble on a connected game controller; nothing otherwise. Counted for tests.
+    // A short rumble on a connected game controller, unless the player turned vibration off;
+    // nothing otherwise. Counted for tests.
     void Vibrate();
     int VibrationCount() const { return vibrations_; }
     const std::filesystem::path& dataPath() const { return dataPath_; }
@@ -92,6 +112,8 @@ class Engine {
     bool SaveScreenshot(const std::filesystem::path& file);
 
   private:
+    friend class Settings;  // applies the window settings through the backend
+
     void BeginFrameTime();
     void ReadInput();
     void StepPhysics();
@@ -119,6 +141,7 @@ class Engine {
     std::unique_ptr<Input> input_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Sound> sound_;
+    std::unique_ptr<Settings> settings_;
     std::unique_ptr<ImageLibrary> images_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<UiSystem> ui_;
@@ -128,6 +151,9 @@ class Engine {
     std::vector<std::string> loadRequests_;
     bool quitRequested_ = false;
     bool inFrame_ = false;
+    PauseState pause_;
+    bool framePaused_ = false;  // as the running frame began
+    float timeScale_ = 1;
     int vibrations_ = 0;
     size_t screenshotsTaken_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/platform.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ struct EngineConfig {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // Open the window as the player last left it (stored size, full screen), where stored.
+    bool rememberWindow = false;
     bool vsync = true;
     int maxFramesPerSecond = 60;  // frame cap, kept even with vsync (some drivers never wait)
     std::string windowTitle = "Snaptongue";
@@ -49,6 +52,8 @@ struct EngineConfig {
     std::optional<Platform> platform;  // pretend to be another device (tests)
     const Clock* clock = nullptr;      // wall clock, not owned; the system clock when null
     bool logToStderr = true;
+    LogLevel stderrLogLevel = LogLevel::Info;  // lines below it go to the memory and the file only
+    bool logFile = false;                      // the whole log also in <data folder>/snaptongue.log
 
     float fixedDeltaTime = 1.0f / 60.0f;  // headless frame time
     // Windowed frames advance by fixedDeltaTime too (still paced): a windowed run then plays

@@ -128,10 +128,11 @@ void Scene::StartNewComponents() {
     if (anyStarted) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
-void Scene::UpdateComponents() {
+void Scene::UpdateComponents(bool paused) {
     const size_t count = updating_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = updating_[i];
+        if (paused && !c->updateWhilePaused) continue;
         if (c->started_ && !c->entity().IsDestroyed() && c->IsActiveAndEnabled()) c->Update();
     }
 }

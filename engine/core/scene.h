@@ -100,7 +100,8 @@ class Scene {
 
     // Frame phases, run by Engine.
     void StartNewComponents();
-    void UpdateComponents();
+    // While paused only those that run while paused (Component::updateWhilePaused).
+    void UpdateComponents(bool paused);
     void ResumeRoutines();
     void RemoveDestroyed();
     // Hands the persistent roots (and their descendants) to the next scene.

@@ -23,7 +23,7 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play() {
     Stop();
-    if (clip) voice_ = engine().sound().Play(*clip, entity().name, volume_, loop);
+    if (clip) voice_ = engine().sound().Play(*clip, entity().name, volume_, loop, group);
 }
 
 void AudioSource::Stop() {
@@ -38,7 +38,7 @@ bool AudioSource::IsPlaying() const {
 void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
     if (oneShot)
         engine().sound().Play(*oneShot, entity().name,
-                              volume_ * std::clamp(volumeScale, 0.0f, 1.0f), false);
+                              volume_ * std::clamp(volumeScale, 0.0f, 1.0f), false, group);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/sound/audio_clip.h"
+#include "engine/sound/sound.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ class AudioSource final : public Component {
     ~AudioSource() override;
 
     AudioClipRef clip;
+    SoundGroup group = SoundGroup::Effects;  // whose volume setting scales it
     bool loop = false;
     bool playOnAwake = false;
 

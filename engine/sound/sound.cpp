@@ -1,5 +1,7 @@
 #include "engine/sound/sound.h"
 
+#include <algorithm>
+
 #include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -55,17 +57,52 @@ void Sound::ClearPlayed() {
     backend_.ClearPlayed();
 }
 
-int Sound::Play(const AudioClip& clip, const std::string& source, float volume, bool loop) {
+int Sound::Play(const AudioClip& clip, const std::string& source, float volume, bool loop,
+                SoundGroup group) {
     if (!clip.Loaded()) return -1;
-    return backend_.Play(clip, PlayedSound{clip.name(), source, volume, time_.now, loop});
+    // Voices that ended are forgotten here, so the table stays as small as what plays.
+    std::erase_if(voices_, [&](const auto& v) { return !backend_.IsPlaying(v.first); });
+    const Voice v{group, volume};
+    const int voice =
+        backend_.Play(clip, PlayedSound{clip.name(), source, Effective(v), time_.now, loop});
+    if (voice >= 0) voices_[voice] = v;
+    return voice;
 }
 
 void Sound::Stop(int voice) {
-    if (voice >= 0) backend_.Stop(voice);
+    if (voice < 0) return;
+    backend_.Stop(voice);
+    voices_.erase(voice);
 }
 
 void Sound::SetVolume(int voice, float volume) {
-    if (voice >= 0) backend_.SetVolume(voice, volume);
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.volume = volume;
+    backend_.SetVolume(voice, Effective(it->second));
+}
+
+void Sound::SetGroupVolume(SoundGroup group, float volume) {
+    groupVolume_[static_cast<int>(group)] = std::clamp(volume, 0.0f, 1.0f);
+    Reapply();
+}
+
+float Sound::GroupVolume(SoundGroup group) const {
+    return groupVolume_[static_cast<int>(group)];
+}
+
+void Sound::SetMuted(bool muted) {
+    if (muted == muted_) return;
+    muted_ = muted;
+    Reapply();
+}
+
+float Sound::Effective(const Voice& v) const {
+    return muted_ ? 0.0f : v.volume * groupVolume_[static_cast<int>(v.group)];
+}
+
+void Sound::Reapply() {
+    for (const auto& [voice, v] : voices_) backend_.SetVolume(voice, Effective(v));
 }
 
 bool Sound::IsPlaying(int voice) const {

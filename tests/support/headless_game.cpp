@@ -27,7 +27,7 @@ std::filesystem::path MakeDataDir() {
 
 HeadlessGame::HeadlessGame(engine::SceneTable scenes, const std::string& firstScene,
                            HeadlessOptions options)
-    : clock_(options.now.value_or(kDefaultNow)), dataDir_(MakeDataDir()) {
+    : clock_(options.now.value_or(kDefaultNow)), dataDir_(MakeDataDir()), frameTime_(options.dt) {
     snaptongue::ResetProcessState();
     if (options.prepareDataDir) options.prepareDataDir(dataDir_);
     engine::EngineConfig config;
@@ -41,6 +41,7 @@ HeadlessGame::HeadlessGame(engine::SceneTable scenes, const std::string& firstSc
     config.dataDir = dataDir_;
     config.assetRoots = options.assetRoots;
     config.logToStderr = options.logToStderr;
+    config.rememberWindow = options.rememberWindow;
     engine_ = std::make_unique<engine::Engine>(std::move(config), std::move(scenes));
     if (!firstScene.empty()) engine_->StartScene(firstScene);
 }
@@ -56,8 +57,14 @@ void HeadlessGame::StepFrames(int64_t frames) {
 }
 
 void HeadlessGame::StepSeconds(double seconds) {
-    const double until = engine_->time().now + seconds - 1e-9;
-    while (engine_->time().now < until && !engine_->QuitRequested()) engine_->RunFrame();
+    // Scene time stands while the game is paused: such a frame counts its own length.
+    double left = seconds - 1e-9;
+    while (left > 0 && !engine_->QuitRequested()) {
+        const double before = engine_->time().now;
+        const bool paused = engine_->IsPaused();
+        engine_->RunFrame();
+        left -= paused ? frameTime_ : engine_->time().now - before;
+    }
 }
 
 void HeadlessGame::PressAt(engine::Vec2 screen) {
@@ -101,6 +108,11 @@ void HeadlessGame::Type(std::string utf8) {
 
 void HeadlessGame::PressKey(engine::Key key) {
     engine_->input().Queue(engine::InputEvent::KeyDown(key));
+    engine_->input().Queue(engine::InputEvent::KeyUp(key));
+}
+
+void HeadlessGame::SetWindowFocus(bool focused) {
+    engine_->input().Queue(engine::InputEvent::Focus(focused));
 }
 
 const std::vector<engine::PlayedSound>& HeadlessGame::SoundsPlayed() const {

@@ -36,6 +36,7 @@ struct HeadlessOptions {
     // Default: the engine's (assets next to the test program, then the source tree's).
     std::vector<std::filesystem::path> assetRoots;
     bool logToStderr = false;
+    bool rememberWindow = false;  // open the window as the stored settings say
     // Runs on the fresh data folder before the engine starts (to place a save or prefs file).
     std::function<void(const std::filesystem::path& dataDir)> prepareDataDir;
 
@@ -49,6 +50,7 @@ struct HeadlessOptions {
         return assetRoots = std::move(roots), *this;
     }
     HeadlessOptions& EchoLog(bool echo = true) { return logToStderr = echo, *this; }
+    HeadlessOptions& RememberWindow() { return rememberWindow = true, *this; }
     HeadlessOptions& PrepareDataDir(std::function<void(const std::filesystem::path&)> f) {
         return prepareDataDir = std::move(f), *this;
     }
@@ -69,7 +71,8 @@ class HeadlessGame {
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     void StepFrames(int64_t frames = 1);
-    // Whole frames until at least `seconds` of scene time have passed.
+    // Whole frames until at least `seconds` of scene time have passed (while paused, until as
+    // many frames as would take have run).
     void StepSeconds(double seconds);
 
     // The pointer, in screen pixels (origin bottom-left); each takes effect on the next frame.
@@ -85,7 +88,10 @@ class HeadlessGame {
     // Taps the centre of the named entity's UI rectangle; false if there is none.
     bool TapUi(std::string_view entityName);
     void Type(std::string utf8);
+    // Down and up in the next frame (it reads as pressed, not held).
     void PressKey(engine::Key key);
+    // The window gains or loses the keyboard focus, as the next frame sees it.
+    void SetWindowFocus(bool focused);
 
     const std::vector<engine::LogEntry>& LogEntries() const { return engine_->log().Entries(); }
     bool Logged(std::string_view text) const { return engine_->log().Contains(text); }
@@ -108,6 +114,7 @@ class HeadlessGame {
     engine::Vec2 pointer_;
     engine::ManualClock clock_;
     std::filesystem::path dataDir_;
+    double frameTime_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 class HeadlessBackend final : public Backend, private TextureStore {
   public:
     HeadlessBackend(Vec2 screenSize, float fixedDeltaTime, const Time& time)
-        : screen_(screenSize), dt_(fixedDeltaTime), sound_(time) {}
+        : screen_(screenSize), window_(screenSize), dt_(fixedDeltaTime), sound_(time) {}
 
     void PollEvents(Input&) override {}
     bool CloseRequested() const override { return false; }
@@ -25,11 +25,20 @@ class HeadlessBackend final : public Backend, private TextureStore {
         return false;
     }
     bool Vibrate() override { return false; }
+    void SetFullscreen(bool on) override { fullscreen_ = on; }
+    bool Fullscreen() const override { return fullscreen_; }
+    // The virtual screen keeps its size: a test's layout never changes under it.
+    void SetWindowSize(int width, int height) override {
+        window_ = {static_cast<float>(width), static_cast<float>(height)};
+    }
+    Vec2 WindowSize() const override { return window_; }
 
   private:
     void Release(const Image&) override {}
 
     Vec2 screen_;
+    Vec2 window_;
+    bool fullscreen_ = false;
     float dt_;
     HeadlessSound sound_;
 };

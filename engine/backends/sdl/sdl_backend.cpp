@@ -4,11 +4,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "engine/core/asset_paths.h"
 #include "engine/core/engine_config.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -18,6 +21,79 @@ namespace engine {
 namespace {
 constexpr Uint32 kRumbleMilliseconds = 200;
 constexpr double kFirstFrameSeconds = 1.0 / 60;
+// The left stick: no reading inside the dead zone; as a direction key it goes down past the
+// press threshold and up again below the release one (no flicker at the edge).
+constexpr float kStickDeadZone = 0.25f;
+constexpr float kStickPress = 0.6f;
+constexpr float kStickRelease = 0.4f;
+
+std::optional<Key> KeyOf(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_F11:
+            return Key::ToggleFullscreen;
+        case SDLK_p:
+            return Key::Pause;
+        case SDLK_SPACE:
+            return Key::Action;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Key> ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Action;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Pause;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Keys that repeat while held move a menu's focus or delete; the others act once per press.
+bool Repeats(Key key) {
+    return key == Key::Backspace || key == Key::Left || key == Key::Right || key == Key::Up ||
+           key == Key::Down;
+}
+
+// The window's icon, from the asset folders; none (and logged) when it is missing.
+void SetWindowIcon(SDL_Window* window, const std::vector<std::filesystem::path>& roots, Log& log) {
+    const auto file = FindAsset(roots, "images", "app_icon", {".png", ".svg"});
+    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+    if (!icon) {
+        log.Info("No window icon (images/app_icon)");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 // With no display and no driver chosen, SDL would pick "offscreen", whose swap neither waits
 // nor flushes; say so, and SdlBackend then syncs every frame.
@@ -52,11 +128,14 @@ SdlBackend::SdlBackend(const EngineConfig& config,
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
         Fail("SDL_Init failed");
     offscreen_ = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
-    const Uint32 windowFlags =
-        SDL_WINDOW_RESIZABLE | (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // High-density displays get their full pixel count: the UI and text are laid out from the
+    // renderer's output size, so they come out crisp, and input is scaled back (FromWindow).
+    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                               (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, config.width, config.height, windowFlags);
     if (!window_) Fail("SDL_CreateWindow failed");
+    SetWindowIcon(window_, assetRoots, log);
     renderer_ = CreateRenderer(window_, config.vsync, log);
     if (!renderer_) Fail("SDL_CreateRenderer failed");
     SDL_RendererInfo info;
@@ -149,16 +228,23 @@ void SdlBackend::Translate(const SDL_Event& e, Input& input) {
             break;
         }
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                if (!e.key.repeat) input.Queue(InputEvent::KeyDown(Key::Back));
-            } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
-                input.Queue(InputEvent::KeyDown(Key::Backspace));
-            } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-                if (!e.key.repeat) input.Queue(InputEvent::KeyDown(Key::Enter));
-            }
+        case SDL_KEYUP:
+            TranslateKey(e.key, input);
             break;
         case SDL_TEXTINPUT:
             input.Queue(InputEvent::Typed(e.text.text));
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const auto key = ButtonOf(e.cbutton.button))
+                input.Queue(e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::KeyDown(*key)
+                                                               : InputEvent::KeyUp(*key));
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            TranslateStick(e.caxis, input);
+            break;
+        case SDL_WINDOWEVENT:
+            TranslateWindow(e.window, input);
             break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
@@ -175,6 +261,84 @@ void SdlBackend::Translate(const SDL_Event& e, Input& input) {
         default:
             break;
     }
+}
+
+void SdlBackend::TranslateKey(const SDL_KeyboardEvent& e, Input& input) {
+    std::optional<Key> key = KeyOf(e.keysym.sym);
+    if (!key) return;
+    if (*key == Key::Enter && (e.keysym.mod & KMOD_ALT)) key = Key::ToggleFullscreen;
+    // Typing into a field, a space or a "p" is text.
+    if (textInput_ && (*key == Key::Action || *key == Key::Pause)) return;
+    if (e.type == SDL_KEYUP) {
+        input.Queue(InputEvent::KeyUp(*key));
+    } else if (!e.repeat || Repeats(*key)) {
+        input.Queue(InputEvent::KeyDown(*key));
+    }
+}
+
+void SdlBackend::TranslateStick(const SDL_ControllerAxisEvent& e, Input& input) {
+    const bool x = e.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!x && e.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    // SDL's y grows downwards.
+    const float value = std::clamp(e.value / 32767.0f, -1.0f, 1.0f) * (x ? 1 : -1);
+    (x ? stick_.x : stick_.y) = value;
+    const bool inDeadZone = std::hypot(stick_.x, stick_.y) < kStickDeadZone;
+    input.Queue(InputEvent::Stick(inDeadZone ? Vec2{} : stick_));
+    // Pushed far enough, the stick is also a direction key (menus step with it).
+    int& held = x ? stickKeyX_ : stickKeyY_;
+    const int now = value > kStickPress               ? 1
+                    : value < -kStickPress            ? -1
+                    : std::abs(value) < kStickRelease ? 0
+                                                      : held;
+    if (now == held) return;
+    const Key minus = x ? Key::Left : Key::Down;
+    const Key plus = x ? Key::Right : Key::Up;
+    if (held != 0) input.Queue(InputEvent::KeyUp(held > 0 ? plus : minus));
+    if (now != 0) input.Queue(InputEvent::KeyDown(now > 0 ? plus : minus));
+    held = now;
+}
+
+void SdlBackend::TranslateWindow(const SDL_WindowEvent& e, Input& input) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            input.Queue(InputEvent::Focus(true));
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input.Queue(InputEvent::Focus(false));
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            input.Queue(InputEvent::Minimised(true));
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            input.Queue(InputEvent::Minimised(false));
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log_.Warning(std::string("Cannot change full screen: ") + SDL_GetError());
+}
+
+bool SdlBackend::Fullscreen() const {
+    return SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::SetWindowSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+Vec2 SdlBackend::WindowSize() const {
+    // In points; while full screen, the desktop's size.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 float SdlBackend::NextDeltaTime() {

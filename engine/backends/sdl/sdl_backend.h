@@ -1,6 +1,7 @@
 #pragma once
 // The windowed backend: an SDL window with a hardware renderer (software as a last resort),
-// SDL2_mixer sound, mouse and touch input, a 60 Hz frame cap.
+// SDL2_mixer sound, mouse, touch, keyboard and game-controller input, the window's focus, a
+// 60 Hz frame cap.
 
 #include <SDL.h>
 
@@ -37,9 +38,16 @@ class SdlBackend final : public Backend {
     bool SaveScreenshot(Scene& scene, const std::filesystem::path& file,
                         std::string& error) override;
     bool Vibrate() override;
+    void SetFullscreen(bool on) override;
+    bool Fullscreen() const override;
+    void SetWindowSize(int width, int height) override;
+    Vec2 WindowSize() const override;
 
   private:
     void Translate(const SDL_Event& e, Input& input);
+    void TranslateKey(const SDL_KeyboardEvent& e, Input& input);
+    void TranslateStick(const SDL_ControllerAxisEvent& e, Input& input);
+    void TranslateWindow(const SDL_WindowEvent& e, Input& input);
     Vec2 FromWindow(float x, float y) const;  // window coordinates to bottom-left pixels
 
     Log& log_;
@@ -55,6 +63,9 @@ class SdlBackend final : public Backend {
     bool textInput_ = false;
     SDL_FingerID primaryFinger_ = 0;
     bool fingerDown_ = false;
+    Vec2 stick_;
+    int stickKeyX_ = 0;  // the direction key the stick holds down on each axis: -1, 0 or 1
+    int stickKeyY_ = 0;
     using Clock = std::chrono::steady_clock;
     std::optional<Clock::time_point> lastFrame_;  // when the last frame began
     std::optional<Clock::time_point> due_;        // when the cap let it begin

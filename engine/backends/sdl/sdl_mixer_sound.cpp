@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -14,6 +17,21 @@ namespace engine {
 namespace {
 constexpr int kChannels = 32;
 constexpr int kFrequency = 44100;
+
+// True when a Linux machine plainly has nothing to play on: no sound server and no sound card.
+// SDL would then try ALSA, which fails loudly on stderr, before the dummy driver.
+bool NoSoundHardware() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        std::error_code ec;
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (std::filesystem::exists(std::filesystem::path(runtime) / socket, ec)) return false;
+    }
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    if (!cards || !std::getline(cards, first)) return true;
+    return first.find("no soundcards") != std::string::npos;
+}
 
 bool OpenDevice() {
     return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
@@ -30,6 +48,12 @@ std::optional<std::string> WhyNoDevice() {
 }  // namespace
 
 SdlMixerSound::SdlMixerSound(Log& log) : log_(log) {
+#ifdef __linux__
+    if (NoSoundHardware()) {
+        log.Info("No sound card: the game plays silently");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+#endif
     std::optional<std::string> missing = WhyNoDevice();
     if (!missing) {
         open_ = OpenDevice();
