@@ -1,6 +1,7 @@
 #include "content/menu_parts.h"
 
 #include "content/authoring.h"
+#include "content/desktop_ui.h"
 #include "content/gate.h"
 #include "content/popups.h"
 #include "content/scenery.h"
@@ -39,6 +40,7 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, int biome,
     menu.gate = gate.controller;
     menu.quit = &BuildQuitDialog(scene, nullptr);
     menu.rewards = BuildRewardOffers(scene, *menu.save, *menu.popup, nullptr);
+    BuildFocusFrame(scene);
     return menu;
 }
 

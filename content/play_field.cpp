@@ -7,6 +7,7 @@
 #include "content/authoring.h"
 #include "content/bug_prefabs.h"
 #include "content/bug_templates.h"
+#include "content/desktop_ui.h"
 #include "content/gate.h"
 #include "content/kill_effects.h"
 #include "content/popups.h"
@@ -147,6 +148,7 @@ Hud BuildHud(engine::Scene& scene, engine::Camera& view, const HudLayout& layout
              const FieldSetup& setup) {
     Hud hud;
     engine::Entity& canvas = authoring::MakeCanvas(scene, "HUD", kCanvasHud);
+    hud.canvas = &canvas;
     hud.left = &CornerReadout(scene, "LeftCornerText", canvas, {0, 1}, 1, layout.left);
     hud.right = &CornerReadout(scene, "RightCornerText", canvas, {1, 1}, -1, layout.right);
     if (layout.levelNumber) {
@@ -208,6 +210,7 @@ PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout, const Fi
     f.achievements = &BuildAchievementPanel(scene, f.save, f.levels, f.sounds);
     f.bossBanner = &BuildBossBanner(scene, f.camera, f.sounds);
     BuildQuitDialog(scene, f.levels);
+    BuildPauseAndKeys(scene, f);
     return f;
 }
 

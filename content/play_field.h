@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class Entity;
 class Scene;
 class SpriteRenderer;
 class UIImage;
@@ -86,6 +87,7 @@ struct FieldSetup {
 };
 
 struct Hud {
+    engine::Entity* canvas = nullptr;
     engine::UIText* left = nullptr;
     engine::UIText* right = nullptr;
     engine::UIText* level = nullptr;  // null without the level number

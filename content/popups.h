@@ -51,9 +51,12 @@ enum CanvasOrder : int {
     kCanvasNotification = 30,
     kCanvasReward = 32,  // over the message popup whose button offered the video
     kCanvasLeaderboards = 33,
-    kCanvasQuit = 35,
+    kCanvasPause = 34,
+    kCanvasSettings = 35,  // over the pause menu that opened it
+    kCanvasQuit = 36,
     kCanvasLoading = 40,
     kCanvasSponsoredClip = 50,  // a video covers everything
+    kCanvasFocus = 55,          // the keyboard focus shows on whatever it is
 };
 
 // The sliding panels are built where they rest, above the screen (a multiple of the canvas's

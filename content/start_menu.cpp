@@ -1,11 +1,12 @@
 // The title scene "Start": the game's name, the lives, and the ways on: the level select, the
-// timer mode with its aiming choice, the bestiary, music and quit. The frog blinks now and
-// then; pressed just after a blink it opens the Bug Zoo.
+// timer mode with its aiming choice, the bestiary, music, the settings and quit. The frog blinks
+// now and then; pressed just after a blink it opens the Bug Zoo.
 
 #include <string>
 #include <vector>
 
 #include "content/authoring.h"
+#include "content/desktop_ui.h"
 #include "content/leaderboard_screen.h"
 #include "content/menu_parts.h"
 #include "content/popups.h"
@@ -23,6 +24,7 @@
 #include "game/scenes/level_manager.h"
 #include "game/scenes/quit_play_controller.h"
 #include "game/ui/frog_blink_controller.h"
+#include "game/ui/settings_panel.h"
 #include "game/ui/twitch.h"
 
 namespace snaptongue::content {
@@ -50,6 +52,7 @@ void BuildBlinkingFrog(engine::Scene& scene, const MenuScreen& menu) {
     engine::Entity& hitArea = authoring::UiElement(scene, "BugDemoButton", frog.entity(),
                                                    {{0.5f, 0.5f}, {0, 0}, {520, 400}});
     auto& demo = hitArea.AddComponent<engine::UIButton>();
+    demo.navigable = false;  // a secret: the keyboard focus never lands on it
     const engine::Ref<LevelManager> levels(menu.levels);
     demo.onClick = [levels] {
         if (levels) levels->LoadLevel("Bug Zoo");
@@ -93,6 +96,12 @@ void BuildMenuButtons(engine::Scene& scene, const MenuScreen& menu) {
                         });
 }
 
+// The settings screen and the button that opens it, above "Quit".
+void BuildTitleSettings(engine::Scene& scene, const MenuScreen& menu) {
+    SettingsPanel& panel = BuildSettingsPanel(scene);
+    BuildSettingsButton(scene, *menu.canvas, {{1, 0}, {-210, 240}, {300, 120}}, panel);
+}
+
 #ifdef SNAPTONGUE_DEVELOPER_TOOLS
 // Developer builds: type a level and play it with the levels before it at 3 stars.
 void BuildJumpToLevel(engine::Scene& scene, const MenuScreen& menu) {
@@ -126,6 +135,7 @@ void BuildStart(engine::Scene& scene) {
     BuildBlinkingFrog(scene, menu);
     BuildMenuButtons(scene, menu);
     BuildLeaderboards(scene, menu);
+    BuildTitleSettings(scene, menu);
 #ifdef SNAPTONGUE_DEVELOPER_TOOLS
     BuildJumpToLevel(scene, menu);
 #endif

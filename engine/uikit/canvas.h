@@ -15,6 +15,8 @@ class Canvas final : public Component {
   public:
     int sortingOrder = 0;
     bool modal = false;
+    // Its buttons take the keyboard and pad focus; off for a play HUD, where the keys aim.
+    bool navigable = true;
 
     // Canvas units to screen pixels.
     float ScaleFactor() const;

@@ -13,6 +13,9 @@ class UIButton final : public Component {
   public:
     std::function<void()> onClick;
     bool interactable = true;
+    // The keyboard and pad focus can land on it (not a hidden hit area, nor a button with a
+    // key of its own in play).
+    bool navigable = true;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/uikit/canvas.h"
 #include "engine/uikit/rect_transform.h"
 #include "engine/uikit/ui_button.h"
+#include "engine/uikit/ui_focus.h"
 #include "engine/uikit/ui_frame.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_input_field.h"
@@ -57,6 +58,7 @@ Component* UiSystem::TopmostTargetAt(Scene& scene, Vec2 point) {
 }
 
 void UiSystem::ProcessInput(Scene& scene, Input& input) {
+    const bool typing = static_cast<bool>(focused_);
     if (input.AnyPointerPressed()) {
         Component* target = TopmostTargetAt(scene, input.PointerPosition());
         pressedOn_ = HandlerOf(target);
@@ -88,8 +90,60 @@ void UiSystem::ProcessInput(Scene& scene, Input& input) {
             field->EndEdit();
         }
     }
+    MoveFocus(scene, input, typing);
     input.SetTextInputWanted(static_cast<bool>(focused_));
     if (ModalCanvasShows(scene)) input.ClaimKeysForUi();
+}
+
+UIButton* UiSystem::FocusedButton() const {
+    return focusVisible_ ? focusButton_.get() : nullptr;
+}
+
+void UiSystem::MoveFocus(Scene& scene, Input& input, bool typing) {
+    if (ownClickFrames_ > 0) {
+        --ownClickFrames_;
+    } else if (input.PointerActive()) {
+        focusVisible_ = false;  // the mouse or a finger took over
+    }
+    Vec2 step;
+    if (input.KeyPressed(Key::Left)) step = {-1, 0};
+    if (input.KeyPressed(Key::Right)) step = {1, 0};
+    if (input.KeyPressed(Key::Up)) step = {0, 1};
+    if (input.KeyPressed(Key::Down)) step = {0, -1};
+    const bool activate =
+        input.KeyPressed(Key::Action) || (input.KeyPressed(Key::Enter) && !typing);
+    const bool keysInUse = !(step == Vec2{}) || activate || !(input.DirectionKeys() == Vec2{}) ||
+                           !(input.Stick() == Vec2{});
+    input.SetKeysNavigateUi(false);
+    if (!keysInUse && !focusVisible_) return;
+
+    const std::vector<FocusCandidate> candidates = FocusCandidates(scene);
+    input.SetKeysNavigateUi(!candidates.empty());
+    const FocusCandidate* current = nullptr;
+    for (const FocusCandidate& c : candidates)
+        if (c.button == focusButton_.get()) current = &c;
+    if (!current) focusVisible_ = false;
+    if (candidates.empty()) return;
+
+    const bool shown = focusVisible_;
+    if (!shown && (activate || !(step == Vec2{}))) {
+        // The first key shows where the focus is, and moves nothing.
+        current = DefaultFocus(candidates);
+    } else if (!(step == Vec2{})) {
+        if (const FocusCandidate* next = NextFocus(candidates, current->screenRect, step))
+            current = next;
+    }
+    if (!current) return;
+    focusButton_ = current->button;
+    focusVisible_ = focusVisible_ || activate || !(step == Vec2{});
+    if (shown && activate) Click(current->screenRect, input);
+}
+
+void UiSystem::Click(const Rect& r, Input& input) {
+    const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    input.Queue(InputEvent::Down(centre));
+    input.Queue(InputEvent::Up(centre));
+    ownClickFrames_ = 2;
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // The UI's share of frame phase 1: clicks on buttons and input fields, text entry into the
-// focused field. Hit-testing is in screen pixels, bottom-left origin, topmost target first.
+// focused field, and the keyboard and pad focus (engine/uikit/ui_focus.h): the direction keys
+// move it, Enter or Action clicks the focused button the way the pointer does, with a press
+// and release at its centre. Hit-testing is in screen pixels, bottom-left origin, topmost
+// target first.
 
 #include <vector>
 
@@ -12,6 +15,7 @@ namespace engine {
 class Component;
 class Input;
 class Scene;
+class UIButton;
 class UIInputField;
 
 // A UI element that can take a click, in drawing order (last is topmost).
@@ -29,9 +33,19 @@ class UiSystem {
     // The topmost click target under a screen point, or null.
     static Component* TopmostTargetAt(Scene& scene, Vec2 screenPoint);
 
+    // The button with the keyboard focus, while the focus shows (the keys are in use); null
+    // once the pointer moves.
+    UIButton* FocusedButton() const;
+
   private:
+    void MoveFocus(Scene& scene, Input& input, bool typing);
+    void Click(const Rect& screenRect, Input& input);
+
     Ref<Component> pressedOn_;
     Ref<UIInputField> focused_;
+    Ref<UIButton> focusButton_;
+    bool focusVisible_ = false;
+    int ownClickFrames_ = 0;  // the pointer events of the focus's own click are no mouse
 };
 
 }  // namespace engine

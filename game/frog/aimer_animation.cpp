@@ -1,5 +1,7 @@
 #include "game/frog/aimer_animation.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/settings.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/uikit/ui_image.h"
@@ -58,6 +60,13 @@ void AimerAnimation::AnimateAimer() {
 }
 
 void AimerAnimation::PulseHint() {
+    if (engine().settings().ReducedMotion()) {
+        // Reduced motion: the hint shows steadily, at the pulse's strongest colour.
+        if (tapHereImage) tapHereImage->transform().SetLocalScale({1, 1, 1});
+        const float a = (1.01f - static_cast<float>(kPulseBottom)) * sizeFactor * 10;
+        if (tapHereImage) tapHereImage->color = {1, 1, a, a};
+        return;
+    }
     timeCounter += (timeCounterUp ? 1 : -1) * DeltaTime() / timeFactor;
     if (static_cast<double>(timeCounter) > kPulseTop) timeCounterUp = false;
     if (static_cast<double>(timeCounter) < kPulseBottom) timeCounterUp = true;

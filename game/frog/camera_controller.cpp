@@ -1,6 +1,8 @@
 #include "game/frog/camera_controller.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/core/settings.h"
 #include "engine/core/transform.h"
 
 namespace snaptongue {
@@ -11,6 +13,8 @@ void CameraController::Awake() {
 }
 
 void CameraController::ShakeCamera(float duration, float shakeFactor) {
+    // Reduced motion: the camera never shakes.
+    if (engine().settings().ReducedMotion()) return;
     StopRoutine("Shake");
     transform().SetLocalPosition(startingPosition);
     shakeDuration = duration;

@@ -1,6 +1,8 @@
 #include "game/frog/power_up_controller.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/entity.h"
+#include "engine/core/settings.h"
 #include "engine/uikit/ui_image.h"
 
 namespace snaptongue {
@@ -71,7 +73,10 @@ void PowerUpController::CheckAttribute(bool& isOn, float& timer, float& factor,
     const float dt = DeltaTime();
     timer -= dt;
 
-    if (effectGrowing) {
+    // Reduced motion: the mode's picture stays still.
+    if (engine().settings().ReducedMotion()) {
+        effectTransformSize = 0;
+    } else if (effectGrowing) {
         effectTransformSize += dt;
         if (effectTransformSize > kPulseSwing) effectGrowing = false;
     } else {

@@ -25,7 +25,7 @@ struct SaveData {
     std::array<bool, kBiomeTransitionSlots> showBiomeTransition{};
     int32_t life_count_regular = 3;
     DateTime lifeResetTimeStamp{};  // the minimum date: zero ticks, kind unspecified
-    int32_t last_page = 1;  // kept in the file, never used
+    int32_t last_page = 1;          // kept in the file, never used
     int32_t current_level = 1;
     std::array<int32_t, kLevelSlots> stars_per_level{};
     std::array<int32_t, kLevelSlots> points_per_level{};  // kept in the file, never used

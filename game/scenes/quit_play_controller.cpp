@@ -14,11 +14,14 @@ void QuitPlayController::Start() {
 
 void QuitPlayController::Update() {
     if (!input().BackPressed() || IsApplePlatform(engine().platform())) return;
-    if (quitCanvas) quitCanvas->enabled = true;
+    if (!quitCanvas) return;
+    quitCanvas->enabled = true;
+    engine().SetPaused(engine::PauseReason::Dialog, true);
 }
 
 void QuitPlayController::DisableCanvas() {
     if (quitCanvas) quitCanvas->enabled = false;
+    engine().SetPaused(engine::PauseReason::Dialog, false);
 }
 
 void QuitPlayController::QuitGame() {

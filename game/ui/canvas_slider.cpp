@@ -25,9 +25,11 @@ void CanvasSlider::Awake() {
     const engine::Vec2 area = RestArea(thisCanvas.get(), engine().ScreenSize());
     float rest = 0;
     if (slideFromTop)
-        rest = startFromRightHere && panel ? panel->anchoredPosition.y : kRestScreenHeights * area.y;
+        rest =
+            startFromRightHere && panel ? panel->anchoredPosition.y : kRestScreenHeights * area.y;
     else
-        rest = startFromRightHere && panel ? panel->anchoredPosition.x : kRestScreenHeights * area.x;
+        rest =
+            startFromRightHere && panel ? panel->anchoredPosition.x : kRestScreenHeights * area.x;
     startingPosition = lerpToPosition = rest;
 }
 

@@ -1,6 +1,8 @@
 #include "game/ui/twitch.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/entity.h"
+#include "engine/core/settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/uikit/rect_transform.h"
 #include "engine/uikit/ui_image.h"
@@ -24,6 +26,8 @@ void TwitchOf<Target>::Start() {
 
 template <class Target>
 void TwitchOf<Target>::Update() {
+    // Reduced motion: the element keeps its authored size.
+    if (engine().settings().ReducedMotion()) return;
     pulse.Step(DeltaTime(), timeFactor);
     if (thisImage) ScaleUniformly(*thisImage, pulse.Scale(sizeFactor));
 }
@@ -38,6 +42,8 @@ void TwitchText::Start() {
 }
 
 void TwitchText::Update() {
+    // Reduced motion: neither the size nor the colour pulses (no flashing text).
+    if (engine().settings().ReducedMotion()) return;
     pulse.Step(DeltaTime(), timeFactor);
     if (!thisText) return;
     if (twitchSize) ScaleUniformly(*thisText, pulse.Scale(sizeFactor));
