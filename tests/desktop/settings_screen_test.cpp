@@ -1,0 +1,83 @@
+// The settings screen from the title menu: every row steps its setting, which is applied and
+// stored at once, and shows the new value.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/settings.h"
+#include "engine/sound/sound.h"
+#include "engine/uikit/ui_text.h"
+#include "game/ui/settings_panel.h"
+#include "tests/scenes/menu_game.h"
+
+namespace snaptongue::testing {
+namespace {
+
+using Row = SettingsPanel::Row;
+
+class SettingsScreen : public MenuGame {
+  protected:
+    void SetUp() override {
+        MenuGame::SetUp();
+        Open("Start");
+        Press("SettingsButton");
+    }
+    SettingsPanel& Panel() const { return *game->Find<SettingsPanel>(); }
+    std::string Shown(Row row) const { return Panel().values[static_cast<int>(row)]->text; }
+    engine::Settings& Stored() const { return game->engine().settings(); }
+};
+
+TEST_F(SettingsScreen, OpensFromTheTitleAndEachRowStepsItsSetting) {
+    ASSERT_TRUE(Panel().IsOpen());
+    EXPECT_EQ(Shown(Row::MusicVolume), "100 %");
+    Press("Music volume <");
+    Press("Music volume <");
+    EXPECT_EQ(Stored().MusicVolume(), 80);
+    EXPECT_FLOAT_EQ(game->engine().sound().GroupVolume(engine::SoundGroup::Music), 0.8f);
+    EXPECT_EQ(Shown(Row::MusicVolume), "80 %");
+    Press("Effects volume <");
+    EXPECT_EQ(Stored().EffectsVolume(), 90);
+    Press("Game speed <");
+    EXPECT_FLOAT_EQ(game->engine().TimeScale(), 0.9f);
+    Press("Full screen >");
+    EXPECT_TRUE(Stored().Fullscreen());
+    EXPECT_EQ(Shown(Row::Fullscreen), "On");
+    Press("Vibration <");
+    EXPECT_FALSE(Stored().Vibration());
+    Press("Reduced motion >");
+    EXPECT_TRUE(Stored().ReducedMotion());
+    Press("Window size >");
+    EXPECT_EQ(Shown(Row::WindowSize), "1600 x 900");
+    EXPECT_TRUE(game->engine().prefs().HasKey(engine::Settings::kMusicVolume));
+    Press("SettingsDone");
+    EXPECT_FALSE(Panel().IsOpen());
+}
+
+TEST_F(SettingsScreen, StepsStopAtTheEndsOfTheirRanges) {
+    for (int i = 0; i < 12; ++i) Press("Game speed <");
+    EXPECT_EQ(Stored().GameSpeed(), engine::Settings::kMinGameSpeed);
+    for (int i = 0; i < 3; ++i) Press("Music volume >");
+    EXPECT_EQ(Stored().MusicVolume(), 100);
+}
+
+TEST_F(SettingsScreen, TheWindowSizeStepsThroughTheListedShapes) {
+    struct Case {
+        int width, height, direction;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1280, 720, 1, "1600 x 900"},   {1280, 720, -1, "1024 x 768"},
+        {1300, 800, -1, "1280 x 720"},  {1300, 800, 1, "1600 x 900"},
+        {2560, 1080, 1, "2560 x 1080"}, {800, 600, 1, "1024 x 768"},
+        {1024, 768, -1, "1024 x 768"},
+    };
+    for (const Case& c : cases) {
+        Stored().SetWindowSize(c.width, c.height);
+        Panel().Step(Row::WindowSize, c.direction);
+        EXPECT_EQ(Shown(Row::WindowSize), c.expected)
+            << c.width << "x" << c.height << " by " << c.direction;
+    }
+}
+
+}  // namespace
+}  // namespace snaptongue::testing
