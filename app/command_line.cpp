@@ -123,6 +123,7 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
           [](CommandLine& c, std::string_view v) {
               const auto size = ParseSize(v);
               if (size) c.size = *size;
+              c.windowGiven = true;
               return size.has_value();
           },
           "WIDTHxHEIGHT from 1 to 16384 each, such as 1280x720"}},
@@ -160,12 +161,21 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
               return seeds && *seeds >= 1;
           },
           "a whole number of 1 or more"}},
+        {"--log-level",
+         {true,
+          [](CommandLine& c, std::string_view v) {
+              const auto level = engine::ParseLogLevel(v);
+              if (level) c.logLevel = *level;
+              return level.has_value();
+          },
+          "info, notice, warning or error"}},
         {"--autoplay", {false, Flag(&CommandLine::autoplay), ""}},
         {"--headless", {false, Flag(&CommandLine::headless), ""}},
         {"--summary", {false, Flag(&CommandLine::summary), ""}},
         {"--fullscreen", {false, Flag(&CommandLine::fullscreen), ""}},
         {"--fixed-time", {false, Flag(&CommandLine::fixedTime), ""}},
         {"--help", {false, Flag(&CommandLine::help), ""}},
+        {"-h", {false, Flag(&CommandLine::help), ""}},
     };
     return options;
 }
@@ -288,7 +298,16 @@ Options:
   --hash-stream FILE        write the game state's hash after every frame, to compare runs
   --report FILE.csv         with --headless --autoplay --levels A-B [--seeds K]: play every
                             level K times (seeds 1 to K, or from --seed) and write a table
-  --help                    show this text
+  --log-level LEVEL         what is printed: info (everything), notice (the default:
+                            warnings, errors and the few lines a player should see), warning
+                            or error; the whole log is always in snaptongue.log in the data
+                            folder
+  -h, --help                show this text
+
+Controls: aim with the mouse (press in the aiming box, release to throw), a finger, the arrow
+keys or a game controller's left stick (Space or A throws); P or Start pauses; Escape or B asks
+whether to quit; F11 or Alt+Enter switches full screen. Menus: arrows or the d-pad, and Enter,
+Space or A.
 )";
 }
 

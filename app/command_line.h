@@ -4,7 +4,7 @@
 //              [--summary] [--windowed WxH | --fullscreen] [--max-fps N] [--fixed-time]
 //              [--screenshot-at FRAME:FILE]...
 //              [--autoplay] [--record FILE | --replay FILE] [--hash-stream FILE]
-//              [--levels A-B --seeds K --report FILE] [--help]
+//              [--levels A-B --seeds K --report FILE] [--log-level LEVEL] [-h | --help]
 // Options take their value as the next argument or after '=' (--level=4).
 
 #include <cstdint>
@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/log.h"
 
 namespace snaptongue::app {
 
@@ -53,6 +55,7 @@ struct CommandLine {
     std::optional<int64_t> frames;
     bool summary = false;
     WindowSize size;
+    bool windowGiven = false;  // --windowed: this size, not the one the player left
     bool fullscreen = false;
     std::optional<int> maxFps;  // 0: no frame cap and no vsync; empty: the engine's default
     bool fixedTime = false;     // windowed frames take the headless frame time too
@@ -64,6 +67,8 @@ struct CommandLine {
     std::optional<LevelRange> levels;  // the campaign report's levels
     int seeds = 1;                     // games per level in the report
     std::filesystem::path report;
+    // What reaches stderr: by default the warnings and the few lines a player should see.
+    engine::LogLevel logLevel = engine::LogLevel::Notice;
     bool help = false;
 };
 

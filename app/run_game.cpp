@@ -30,7 +30,13 @@ engine::EngineConfig ConfigFor(const CommandLine& options) {
         config.vsync = *options.maxFps > 0;
     }
     config.fixedTimeWindowed = options.fixedTime;
+    // A run that sets the window, takes pictures or plays a recording keeps to its own size.
+    config.rememberWindow = !options.headless && !options.windowGiven && !options.fullscreen &&
+                            options.screenshots.empty() && options.record.empty() &&
+                            options.replay.empty();
     config.dataDir = options.dataDir;
+    config.stderrLogLevel = options.logLevel;
+    config.logFile = true;
     if (options.seed) config.seed = *options.seed;
     for (const Screenshot& shot : options.screenshots)
         config.screenshots.push_back({shot.frame, shot.file});

@@ -22,7 +22,8 @@ struct KeyName {
 };
 constexpr KeyName kKeyNames[] = {{engine::Key::Back, "back"},
                                  {engine::Key::Backspace, "backspace"},
-                                 {engine::Key::Enter, "enter"}};
+                                 {engine::Key::Enter, "enter"},
+                                 {engine::Key::Pause, "pause"}};
 
 struct KindName {
     ReplayEvent::Kind kind;

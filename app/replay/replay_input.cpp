@@ -3,7 +3,10 @@
 namespace snaptongue::app {
 namespace {
 
-constexpr engine::Key kKeys[] = {engine::Key::Back, engine::Key::Backspace, engine::Key::Enter};
+// The keys that change a game by themselves. The direction keys and Action move the UI's focus
+// or the aim, which act through the pointer: the pointer events are what is recorded.
+constexpr engine::Key kKeys[] = {engine::Key::Back, engine::Key::Backspace, engine::Key::Enter,
+                                 engine::Key::Pause};
 
 engine::InputEvent ToInput(const ReplayEvent& e) {
     switch (e.kind) {
@@ -41,6 +44,8 @@ void InputRecorder::AfterFrame(int64_t frame, const engine::Input& input) {
     position_ = input.PointerPosition();
     for (engine::Key key : kKeys) {
         if (!input.KeyPressed(key)) continue;
+        // Enter outside a text field presses the focused button: its click is recorded.
+        if (key == engine::Key::Enter && !input.TextInputWanted()) continue;
         ReplayEvent e;
         e.frame = frame;
         e.kind = ReplayEvent::Kind::Key;

@@ -8,7 +8,10 @@ std::vector<std::filesystem::path> DefaultAssetRoots() {
     std::vector<std::filesystem::path> roots;
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) roots.push_back(exe.parent_path() / "assets");
+    if (!ec) {
+        roots.push_back(exe.parent_path() / "assets");                     // a build tree
+        roots.push_back(exe.parent_path() / SNAPTONGUE_INSTALLED_ASSETS);  // installed
+    }
     roots.emplace_back(SNAPTONGUE_ASSET_DIR);
     return roots;
 }

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-// <executable folder>/assets, then the source tree's content/assets.
+// <executable folder>/assets (a build tree), the installed assets beside the executable's
+// folder (../share/snaptongue/assets), then the source tree's content/assets. A moved install
+// finds its assets as long as bin/ and share/ move together.
 std::vector<std::filesystem::path> DefaultAssetRoots();
 
 // The first <root>/<folder>/<name><ext> that exists, trying the roots in order and, within

@@ -223,7 +223,7 @@ bool Engine::SaveScreenshot(const std::filesystem::path& file) {
         log_.Error("Screenshot failed: " + file.string() + ": " + error);
         return false;
     }
-    log_.Info("Screenshot saved: " + file.string());
+    log_.Notice("Screenshot saved: " + file.string());
     return true;
 }
 

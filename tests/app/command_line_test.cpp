@@ -78,6 +78,15 @@ TEST(CommandLine, LevelsAndScreenSidesAreTakenUpToTheirEnds) {
     }
 }
 
+TEST(CommandLine, TheLogLevelAndTheShortHelp) {
+    EXPECT_EQ(Parse({}).options.logLevel, engine::LogLevel::Notice);
+    EXPECT_EQ(Parse({"--log-level", "info"}).options.logLevel, engine::LogLevel::Info);
+    EXPECT_EQ(Parse({"--log-level=error"}).options.logLevel, engine::LogLevel::Error);
+    EXPECT_TRUE(Parse({"-h"}).options.help);
+    EXPECT_FALSE(Parse({}).options.windowGiven);
+    EXPECT_TRUE(Parse({"--windowed", "800x600"}).options.windowGiven);
+}
+
 TEST(CommandLine, HelpWinsOverEverythingElse) {
     const ParseResult r = Parse({"--headless", "--help"});
     EXPECT_TRUE(r.ok());
@@ -107,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{{"--lvl", "3"}, "unknown option '--lvl'"},
         BadLine{{"level"}, "unknown option 'level'"},
+        BadLine{{"--log-level", "loud"},
+                "bad value 'loud' for --log-level: expected info, notice, warning or error"},
         BadLine{{"--level"}, "--level needs a level from 0 to 999"},
         BadLine{{"--level", "four"},
                 "bad value 'four' for --level: expected a level from 0 to 999"},

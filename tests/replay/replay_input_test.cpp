@@ -14,7 +14,7 @@ using engine::InputEvent;
 struct Seen {
     bool pressed, held, released;
     engine::Vec2 position;
-    bool back, enter;
+    bool back, enter, pause;
     std::string text;
     bool operator==(const Seen&) const = default;
 };
@@ -26,6 +26,7 @@ Seen Read(const engine::Input& input) {
             input.PointerPosition(),
             input.KeyPressed(engine::Key::Back),
             input.KeyPressed(engine::Key::Enter),
+            input.KeyPressed(engine::Key::Pause),
             input.TextEntered()};
 }
 
@@ -43,12 +44,14 @@ std::vector<std::vector<InputEvent>> Device() {
         {InputEvent::Up({320, 310}), InputEvent::Down({50, 60})},
         {InputEvent::KeyDown(engine::Key::Back), InputEvent::Typed("ab"), InputEvent::Typed("c")},
         {InputEvent::Up({55, 65}), InputEvent::KeyDown(engine::Key::Enter)},
+        {InputEvent::KeyDown(engine::Key::Pause)},
         {},
     };
 }
 
 TEST(ReplayInput, PlayingTheRecordGivesEveryFrameTheSameInput) {
     engine::Input live;
+    live.SetTextInputWanted(true);  // a text field has the focus: Enter ends its edit
     InputRecorder recorder;
     std::vector<Seen> seen;
     const auto device = Device();
@@ -71,6 +74,15 @@ TEST(ReplayInput, PlayingTheRecordGivesEveryFrameTheSameInput) {
         EXPECT_EQ(Read(replayed), seen[frame - 1]) << "frame " << frame;
     }
     EXPECT_TRUE(pending.empty());
+}
+
+TEST(ReplayInput, EnterOutsideATextFieldIsLeftToTheClickItMakes) {
+    engine::Input live;
+    InputRecorder recorder;
+    live.Queue(InputEvent::KeyDown(engine::Key::Enter));
+    live.BeginFrame();
+    recorder.AfterFrame(1, live);
+    EXPECT_TRUE(recorder.Events().empty());
 }
 
 TEST(ReplayInput, OnlyChangesAreWrittenDown) {
