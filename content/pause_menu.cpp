@@ -21,7 +21,7 @@ namespace snaptongue::content {
 namespace {
 
 PauseController& BuildPauseMenu(engine::Scene& scene, SettingsPanel& settings) {
-    const Dialog dialog = BuildDialog(scene, "Pause", kCanvasPause, {900, 760}, "Paused",
+    const Dialog dialog = BuildDialog(scene, "Pause", kCanvasPause, {900, 820}, "Paused",
                                       "P or Start goes on; Escape leaves.");
     auto& pause = scene.CreateEntity("PauseController").AddComponent<PauseController>();
     pause.pauseCanvas = &dialog.canvas;
@@ -39,7 +39,7 @@ PauseController& BuildPauseMenu(engine::Scene& scene, SettingsPanel& settings) {
     for (int i = 0; i < 3; ++i) {
         const Action action = choices[i].action;
         authoring::UiButton(scene, choices[i].name, dialog.panel,
-                            {{0.5f, 0.5f}, {0, -30.0f - 140 * i}, {420, 120}}, choices[i].label,
+                            {{0.5f, 0.5f}, {0, -20.0f - 130 * i}, {420, 110}}, choices[i].label,
                             [menu, action] {
                                 if (menu) ((*menu).*action)();
                             });

@@ -16,7 +16,7 @@
 namespace snaptongue::content {
 
 namespace {
-constexpr float kRowHeight = 100;
+constexpr float kRowHeight = 92;
 constexpr engine::Vec2 kPanelSize{1240, 1000};
 }  // namespace
 
@@ -27,7 +27,7 @@ SettingsPanel& BuildSettingsPanel(engine::Scene& scene) {
     auto& settings = scene.CreateEntity("SettingsPanel").AddComponent<SettingsPanel>();
     settings.settingsCanvas = &dialog.canvas;
     const engine::Ref<SettingsPanel> target(settings);
-    const float top = kPanelSize.y / 2 - 230;
+    const float top = kPanelSize.y / 2 - 215;
     for (int i = 0; i < SettingsPanel::kRowCount; ++i) {
         const auto row = static_cast<SettingsPanel::Row>(i);
         const std::string name = SettingsPanel::RowName(row);
@@ -46,7 +46,7 @@ SettingsPanel& BuildSettingsPanel(engine::Scene& scene) {
         step(">", 490, 1);
     }
     authoring::UiButton(scene, "SettingsDone", panel,
-                        {{0.5f, 0.5f}, {0, -kPanelSize.y / 2 + 95}, {300, 110}}, "Done", [target] {
+                        {{0.5f, 0.5f}, {0, -kPanelSize.y / 2 + 100}, {300, 110}}, "Done", [target] {
                             if (target) target->Close();
                         });
     // The header only: no body text under it.

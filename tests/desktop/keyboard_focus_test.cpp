@@ -104,6 +104,7 @@ TEST_F(KeyboardFocus, InPlayTheKeysAimInsideTheBoxAndSpaceThrows) {
     game->engine().input().Queue(engine::InputEvent::KeyUp(Key::Right));
 
     const int throws = campaign.TongueAttempts();
+    EXPECT_EQ(throws, 0);  // pressing the card's OK threw nothing
     Key(Key::Action, 3);
     EXPECT_EQ(tongue.TongueState(), Tongue::ETongueState::shooting);
     EXPECT_EQ(campaign.TongueAttempts(), throws + 1);
