@@ -112,6 +112,7 @@ engine::EngineConfig ConfigOf(const SessionPlan& plan, const fs::path& replayFol
     // Recorded and replayed frames all take the fixed frame time, in a window too, so the
     // game's course depends on the input alone.
     if (plan.record || plan.replay) config.fixedTimeWindowed = true;
+    if (plan.record || plan.replay || plan.autoplay) config.pauseWhenAway = false;
     if (const Replay* replay = plan.replay) {
         config.seed = replay->seed;
         config.width = replay->width;

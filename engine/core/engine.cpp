@@ -164,7 +164,8 @@ void Engine::ReadInput() {
     if (backend_->CloseRequested()) quitRequested_ = true;
     input_->BeginFrame();
     // Away from the window the game waits, silent.
-    const bool away = !input_->WindowFocused() || input_->WindowMinimised();
+    const bool away =
+        config_.pauseWhenAway && (!input_->WindowFocused() || input_->WindowMinimised());
     pause_.Set(PauseReason::Window, away);
     sound_->SetMuted(away);
     if (input_->KeyPressed(Key::ToggleFullscreen))

@@ -35,6 +35,9 @@ struct EngineConfig {
     bool fullscreen = false;
     // Open the window as the player last left it (stored size, full screen), where stored.
     bool rememberWindow = false;
+    // Pause, silent, while the window is unfocused or minimised. Off for a bot or a recording,
+    // whose course must not depend on where the desktop's focus is.
+    bool pauseWhenAway = true;
     bool vsync = true;
     int maxFramesPerSecond = 60;  // frame cap, kept even with vsync (some drivers never wait)
     std::string windowTitle = "Snaptongue";

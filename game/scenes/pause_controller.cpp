@@ -18,9 +18,9 @@ void PauseController::Start() {
 
 void PauseController::Update() {
     // Coming back to the window, the player finds the game waiting in its pause menu.
-    const bool focused = input().WindowFocused() && !input().WindowMinimised();
-    if (windowFocused && !focused) Pause();
-    windowFocused = focused;
+    const bool away = engine().IsPausedBy(engine::PauseReason::Window);
+    if (away && !wasAway) Pause();
+    wasAway = away;
     if (!input().KeyPressed(engine::Key::Pause)) return;
     IsPaused() ? Resume() : Pause();
 }

@@ -35,7 +35,7 @@ class PauseController : public engine::Component {
     bool IsPaused() const;
 
   private:
-    bool windowFocused = true;
+    bool wasAway = false;
 };
 
 }  // namespace snaptongue

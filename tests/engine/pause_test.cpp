@@ -128,3 +128,23 @@ TEST_F(PauseTest, TheGameSpeedSlowsSceneTimeAndWhatWaitsOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bot or a recording keeps playing wherever the desktop's focus goes.
+TEST(PauseWhenAway, OffTheWindowsFocusChangesNothing) {
+    engine::EngineConfig config;
+    config.backend = engine::BackendKind::Headless;
+    config.seed = 1;
+    config.logToStderr = false;
+    config.pauseWhenAway = false;
+    engine::Engine engine(config, TwoScenes());
+    engine.StartScene("A");
+    engine.input().Queue(engine::InputEvent::Focus(false));
+    engine.RunFrames(2);
+    EXPECT_FALSE(engine.IsPaused());
+    EXPECT_FALSE(engine.sound().Muted());
+    EXPECT_GT(engine.time().now, 0);
+}
+
+}  // namespace

@@ -130,7 +130,14 @@ SdlBackend::SdlBackend(const EngineConfig& config,
     offscreen_ = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
     // High-density displays get their full pixel count: the UI and text are laid out from the
     // renderer's output size, so they come out crisp, and input is scaled back (FromWindow).
-    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    // A page keeps to the browser's CSS pixels: a phone's two or three times as many in each
+    // direction would cost it its frame rate.
+#ifdef __EMSCRIPTEN__
+    constexpr Uint32 kHighDensity = 0;
+#else
+    constexpr Uint32 kHighDensity = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+    const Uint32 windowFlags = SDL_WINDOW_RESIZABLE | kHighDensity |
                                (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, config.width, config.height, windowFlags);
