@@ -135,36 +135,37 @@ void Drums(Buffer& b, double barStart, int bar) {
                   .seed = static_cast<uint32_t>(bar * 4 + i + 1)});
 }
 
-// What rings past the end of the loop is laid over its start, so the loop has no seam.
-void FoldTail(Buffer& b, size_t loopLength) {
-    for (size_t i = loopLength; i < b.size(); ++i) b[i % loopLength] += b[i];
-    b.resize(loopLength);
-}
-
 }  // namespace
 
+// The arrangement is played twice and the second pass kept: its start carries the first
+// pass's ringing notes, echoes and filter state, just as it follows its own end when the loop
+// wraps round, so the loop point has no seam.
 Buffer Music() {
     const double sectionLength = 8 * kBar;
+    const double loopLength = 4 * sectionLength;
     Buffer melody;
-    Melody(melody, 0, kTune, 0.3);
-    Melody(melody, sectionLength, TuneComingHome(), 0.3);
-    Melody(melody, 2 * sectionLength, kBridge, 0.3);
-    Melody(melody, 3 * sectionLength, kTune, 0.3);
-    Echo(melody, kBeat * 0.75, 0.3, 0.6);
-
     Buffer band;
-    for (int bar = 0; bar < static_cast<int>(kChords.size()); ++bar) {
-        const double at = bar * kBar;
-        Arpeggio(band, at, kChords[bar]);
-        Pad(band, at, kChords[bar]);
-        Bass(band, at, kChords[bar]);
-        Drums(band, at, bar);
+    for (int pass = 0; pass < 2; ++pass) {
+        const double start = pass * loopLength;
+        Melody(melody, start, kTune, 0.3);
+        Melody(melody, start + sectionLength, TuneComingHome(), 0.3);
+        Melody(melody, start + 2 * sectionLength, kBridge, 0.3);
+        Melody(melody, start + 3 * sectionLength, kTune, 0.3);
+        for (int bar = 0; bar < static_cast<int>(kChords.size()); ++bar) {
+            const double at = start + bar * kBar;
+            Arpeggio(band, at, kChords[bar]);
+            Pad(band, at, kChords[bar]);
+            Bass(band, at, kChords[bar]);
+            Drums(band, at, bar);
+        }
     }
+    Echo(melody, kBeat * 0.75, 0.3, 0.6);
     Mix(band, melody);
     LowPass(band, 9000);
-    FoldTail(band, static_cast<size_t>(kChords.size() * kBar * kSampleRate + 0.5));
-    Normalize(band, kMusicPeak);
-    return band;
+    const auto loop = static_cast<std::ptrdiff_t>(loopLength * kSampleRate + 0.5);
+    Buffer music(band.begin() + loop, band.begin() + 2 * loop);
+    Normalize(music, kMusicPeak);
+    return music;
 }
 
 }  // namespace synth
