@@ -23,6 +23,7 @@
 #include "game/ui/popup_beastiary.h"
 #include "game/ui/popup_boss_fight.h"
 #include "game/ui/popup_load_image.h"
+#include "game/ui/popup_turns.h"
 #include "game/ui/star_score_displayer.h"
 #include "game/ui/twitch.h"
 #include "game/ui/wave_score_displayer.h"
@@ -87,7 +88,7 @@ engine::UIButton& BuildMusicButton(engine::Scene& scene, engine::Entity& parent,
 Dialog BuildDialog(engine::Scene& scene, const std::string& name, int sortingOrder,
                    engine::Vec2 size, const std::string& header, const std::string& body) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, name + "Canvas", sortingOrder);
-    authoring::UiFill(scene, name + "Dimmer", canvas, kDim);
+    engine::UIImage& dimmer = authoring::UiFill(scene, name + "Dimmer", canvas, kDim);
     engine::Entity& panel =
         authoring::UiPicture(scene, name + "Panel", canvas, {{0.5f, 0.5f}, {0, 0}, size}, "panel")
             .entity();
@@ -98,8 +99,23 @@ Dialog BuildDialog(engine::Scene& scene, const std::string& name, int sortingOrd
     engine::UIText& text = authoring::UiLabel(
         scene, name + "Text", panel, {{0.5f, 0.5f}, {0, top - 300}, {size.x - 140, size.y * 0.35f}},
         body, {42, kInk});
-    return {*canvas.GetComponent<engine::Canvas>(), panel, title, text};
+    return {*canvas.GetComponent<engine::Canvas>(), dimmer, panel, title, text};
 }
+
+PopupTurns& ScenePopupTurns(engine::Scene& scene) {
+    if (auto* turns = scene.FindObjectOfType<PopupTurns>(true)) return *turns;
+    return scene.CreateEntity("PopupTurns").AddComponent<PopupTurns>();
+}
+
+namespace {
+
+// A popup that takes its turn, and what of it stands beside the result panel.
+void TakesTurns(engine::Scene& scene, engine::Component& popup, engine::Entity& content,
+                engine::UIImage& dimmer) {
+    ScenePopupTurns(scene).Place(popup, {content.GetComponent<engine::RectTransform>(), &dimmer});
+}
+
+}  // namespace
 
 NotificationPopup& BuildNotificationPopup(engine::Scene& scene) {
     const Dialog dialog =
@@ -109,6 +125,8 @@ NotificationPopup& BuildNotificationPopup(engine::Scene& scene) {
     popup.notificationCanvas = &dialog.canvas;
     popup.notificationHeader = &dialog.header;
     popup.notificationText = &dialog.body;
+    popup.popupTurns = &ScenePopupTurns(scene);
+    TakesTurns(scene, popup, panel, dialog.dimmer);
     popup.okButton = &authoring::UiButton(
         scene, "NotificationOK", panel, {{0.5f, 0.5f}, {-170, -205}, {300, 120}}, "OK",
         Call(engine::Ref<NotificationPopup>(popup), &NotificationPopup::RemovePopup));
@@ -156,25 +174,34 @@ Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
         {{0.5f, 0.5f}, Parked(canvas, CanvasSlider::kRestScreenHeights), {1920, 1080}});
     auto& slider = panel.AddComponent<CanvasSlider>();
     slider.slideFromTop = true;
-    authoring::UiFill(scene, "BeastiaryDimmer", panel, kDim);
+    slider.popupTurns = &ScenePopupTurns(scene);
+    engine::UIImage& dimmer = authoring::UiFill(scene, "BeastiaryDimmer", panel, kDim);
+    // The title, the card and its button: what stands beside a result panel.
+    engine::Entity& card =
+        authoring::UiElement(scene, "BeastiaryCard", panel, {{0.5f, 0.5f}, {0, 0}, {620, 1000}});
+    TakesTurns(scene, slider, card, dimmer);
+    // White on the red ribbon: over the sky's light clouds white alone is hard to read.
+    engine::Entity& ribbon = authoring::UiPicture(scene, "BeastiaryRibbon", card,
+                                                  {{0.5f, 0.5f}, {0, 392}, {720, 190}}, "banner")
+                                 .entity();
     auto& title =
-        authoring::UiLabel(scene, "BeastiaryTitle", panel, {{0.5f, 0.5f}, {0, 352}, {1200, 110}},
-                           "New bug!", {80, engine::Color::White()});
+        authoring::UiLabel(scene, "BeastiaryTitle", ribbon, {{0.5f, 0.5f}, {0, 4}, {560, 120}},
+                           "New bug!", {76, engine::Color::White()});
     auto& bounce = title.entity().AddComponent<TwitchText>();
     bounce.twitchSize = true;
     bounce.sizeFactor = 5;
     bounce.timeFactor = 20;
     engine::Entity& strip =
-        authoring::UiElement(scene, "BeastiaryStrip", panel, {{0.5f, 0.5f}, {0, -30}, {0, 0}});
+        authoring::UiElement(scene, "BeastiaryStrip", card, {{0.5f, 0.5f}, {0, -30}, {0, 0}});
     auto& popup = scene.CreateEntity("Popup_Beastiary").AddComponent<Popup_Beastiary>();
     for (int n = 1; n <= Popup_Beastiary::kCards; ++n) {
-        engine::Entity& card = BuildCard(scene, strip, n);
-        if (n == 1) popup.bug1 = card.GetComponent<engine::RectTransform>();
-        if (n == 2) popup.bug2 = card.GetComponent<engine::RectTransform>();
+        engine::Entity& c = BuildCard(scene, strip, n);
+        if (n == 1) popup.bug1 = c.GetComponent<engine::RectTransform>();
+        if (n == 2) popup.bug2 = c.GetComponent<engine::RectTransform>();
     }
     popup.panel = strip.GetComponent<engine::RectTransform>();
     popup.canvasSlider = &slider;
-    authoring::UiButton(scene, "BeastiaryOK", panel, {{0.5f, 0.5f}, {0, -452}, {300, 120}}, "OK",
+    authoring::UiButton(scene, "BeastiaryOK", card, {{0.5f, 0.5f}, {0, -452}, {300, 120}}, "OK",
                         Call(engine::Ref<CanvasSlider>(slider), &CanvasSlider::ExitCanvas));
     return popup;
 }
@@ -182,12 +209,18 @@ Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
 AwardPanel BuildAwardPanel(engine::Scene& scene, const std::string& name, int sortingOrder,
                            const std::string& title, const std::string& captionName) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, name + "Canvas", sortingOrder);
-    engine::Entity& panel = authoring::UiElement(
+    engine::Entity& slide = authoring::UiElement(
         scene, name + "Panel", canvas,
         {{0.5f, 0.5f}, Parked(canvas, CanvasSlider::kRestScreenHeights), {860, 560}});
-    panel.AddComponent<engine::UIImage>(authoring::ImageSprite(scene, "panel_award"));
-    auto& slider = panel.AddComponent<CanvasSlider>();
+    auto& slider = slide.AddComponent<CanvasSlider>();
     slider.slideFromTop = true;
+    slider.popupTurns = &ScenePopupTurns(scene);
+    // What is drawn, in the slider: it stands beside a result panel while the slider slides.
+    engine::Entity& panel = authoring::UiPicture(scene, name + "Frame", slide,
+                                                 {{0.5f, 0.5f}, {0, 0}, {860, 560}}, "panel_award")
+                                .entity();
+    // It dims nothing: an award comes over a result panel, a menu or the game going on.
+    ScenePopupTurns(scene).Place(slider, {panel.GetComponent<engine::RectTransform>(), nullptr});
     authoring::UiLabel(scene, name + "Title", panel, {{0.5f, 0.5f}, {0, 185}, {800, 90}}, title,
                        {60, kAwardInk});
     auto& caption = authoring::UiLabel(scene, name + captionName, panel,

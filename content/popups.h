@@ -30,6 +30,7 @@ class NotificationPopup;
 class Popup_Beastiary;
 class Popup_BossFight;
 class Popup_LoadImage;
+class PopupTurns;
 class QuitPlayController;
 class StarScoreDisplayer;
 class WaveScoreDisplayer;
@@ -41,11 +42,14 @@ struct Place;
 
 namespace snaptongue::content {
 
+// The boss banner passes under the bank and the result panel: it has no button, and it goes by
+// itself.
 enum CanvasOrder : int {
     kCanvasHud = 0,
+    kCanvasBossBanner = 5,
+    kCanvasBank = 7,
     kCanvasLevelComplete = 10,
     kCanvasTutorialStart = 12,
-    kCanvasBossBanner = 15,
     kCanvasBestiary = 20,
     kCanvasAchievement = 25,
     kCanvasNotification = 30,
@@ -67,12 +71,17 @@ engine::Vec2 Parked(engine::Entity& canvas, float canvasHeights);
 // A modal dialog on its own canvas: a dimmer over the screen, a panel, a title and a body.
 struct Dialog {
     engine::Canvas& canvas;
+    engine::UIImage& dimmer;
     engine::Entity& panel;
     engine::UIText& header;
     engine::UIText& body;
 };
 Dialog BuildDialog(engine::Scene& scene, const std::string& name, int sortingOrder,
                    engine::Vec2 size, const std::string& header, const std::string& body);
+
+// How the scene's popups take turns and stand beside the result panel: made with the first
+// popup that asks for it.
+PopupTurns& ScenePopupTurns(engine::Scene& scene);
 
 NotificationPopup& BuildNotificationPopup(engine::Scene& scene);
 // The music on/off button; its picture follows the stored choice.

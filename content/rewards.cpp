@@ -161,6 +161,7 @@ RewardOffers BuildRewardOffers(engine::Scene& scene, AccessSaveData& save, Notif
         scene.CreateEntity("Analytics").AddComponent<Analytics>();
     offers.updater =
         &BuildRewardPanel(scene, save, sounds ? *sounds : BuildMenuSoundEffects(scene));
+    offers.updater->notificationPopup = &popup;
     if (engine::UIButton* watch = popup.adButton.get())
         OfferReward(scene, offers, *watch, popup.outOfLivesItem, {{0.5f, 1}, {0, 24}, {360, 40}},
                     engine::TextAlign::MiddleCenter);

@@ -11,6 +11,7 @@
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/progress/access_save_data.h"
+#include "game/progress/power_up_bank.h"
 #include "game/ui/level_complete_canvas.h"
 #include "game/ui/notification_popup.h"
 #include "game/ui/popup_beastiary.h"
@@ -41,8 +42,16 @@ void GameManager::TurnOFFMusic() {
     if (musicPlayer) musicPlayer->StopMusicPlayer();
 }
 
+void GameManager::ClearFieldForTheResult() {
+    for (const auto& image : {angleArrow, angleArrowBottomBubble, crosshairs, tapHereImage}) {
+        if (image) image->enabled = false;
+    }
+    if (bankController) bankController->CloseForTheEnd();
+}
+
 void GameManager::Win_Level(const std::string& inputText) {
     gameStarted = false;
+    ClearFieldForTheResult();
     if (levelCompleteCanvas) levelCompleteCanvas->ActivateCompletionCanvas(inputText);
     log().Info("Current Level Won: " + std::to_string(currentLevel));
 }
@@ -50,6 +59,7 @@ void GameManager::Win_Level(const std::string& inputText) {
 void GameManager::Fail_Level(const std::string& inputText) {
     accessSaveData->IncrementLifeCounts(-1);
     gameStarted = false;
+    ClearFieldForTheResult();
     if (levelCompleteCanvas) levelCompleteCanvas->ActivateCompletionCanvas(inputText);
     StartRoutine(ShowPowerUpAfter1());
     log().Info("Current Level Fail: " + std::to_string(currentLevel));

@@ -29,6 +29,7 @@ class AccessSaveData;
 class AchievementUpdater;
 class AudioSoundFX;
 class BackgroundController;
+class BankController;
 class BugStats;
 class LeaderBoardManager;
 class LevelCompleteCanvas;
@@ -81,6 +82,7 @@ class GameManager : public engine::Component {
     engine::Ref<engine::UIImage> tapHereImage;  // for the aiming aid; not used here
     engine::Ref<engine::UIImage> crosshairs;
     engine::Ref<Popup_BossFight> bossFightPopup;
+    engine::Ref<BankController> bankController;  // may be absent: the tutorials have no bank
 
     int CurrentLevel() const { return currentLevel; }
 
@@ -142,6 +144,9 @@ class GameManager : public engine::Component {
     // The family's first-meeting check, in parameter order.
     void ShowFirstMeetings(SpawnFamily family, std::span<const int> counts);
     engine::Vec2 EntryPointOf(EntryPoint entry);
+    // The level is decided: the aim arrow and the aiming aid go, and the bank closes, so that
+    // the result panel stands alone over the field.
+    void ClearFieldForTheResult();
 
     engine::Ref<MusicPlayer> musicPlayer;
 

@@ -15,6 +15,7 @@
 #include "game/progress/lives_display.h"
 #include "game/progress/pausable_readout.h"
 #include "game/ui/canvas_slider.h"
+#include "game/ui/notification_popup.h"
 
 namespace snaptongue {
 namespace {
@@ -57,6 +58,8 @@ void AdAddedUpdater::Show_Add_ItemEarned(int itemNum) {
         iconWon->entity().transform().SetLocalScale({1, 1, 1});
     }
     if (startAnimationGoButton) startAnimationGoButton->enabled = true;
+    // The message has done its work; left up, it would keep the reward waiting its turn.
+    if (notificationPopup && notificationPopup->IsShown()) notificationPopup->RemovePopup();
     if (canvasSlider) canvasSlider->ActivateCanvas();
     PauseReadouts(true);
     GrantItem(itemNum);

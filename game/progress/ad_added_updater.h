@@ -22,6 +22,7 @@ namespace snaptongue {
 class AccessSaveData;
 class AudioSoundFX;
 class CanvasSlider;
+class NotificationPopup;
 class PanelDisplayer_Life;
 class PausableReadout;
 
@@ -36,6 +37,8 @@ class AdAddedUpdater : public engine::Component {
     // The menu bank (BankControllerStartScreen); absent where no bank is.
     engine::Ref<PausableReadout> bankControllerStartScreen;
     engine::Ref<PanelDisplayer_Life> panelDisplayer_Life;
+    // The message whose button offered the video (may be absent): the reward takes its place.
+    engine::Ref<NotificationPopup> notificationPopup;
     engine::Ref<engine::UIImage> iconWon;
     engine::Ref<engine::UIText> plus1;
     engine::Sprite lifeSprite;

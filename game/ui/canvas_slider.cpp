@@ -4,6 +4,7 @@
 #include "engine/core/entity.h"
 #include "engine/uikit/canvas.h"
 #include "engine/uikit/rect_transform.h"
+#include "game/ui/popup_turns.h"
 #include "game/ui/slide_step.h"
 
 namespace snaptongue {
@@ -44,8 +45,15 @@ void CanvasSlider::Update() {
 }
 
 void CanvasSlider::ActivateCanvas() {
-    lerpToPosition = 0;
-    isVisible = true;
+    auto show = [this] {
+        lerpToPosition = 0;
+        isVisible = true;
+    };
+    if (popupTurns) {
+        popupTurns->Ask(*this, std::move(show));
+    } else {
+        show();
+    }
 }
 
 void CanvasSlider::ExitCanvas() {
@@ -56,6 +64,8 @@ void CanvasSlider::ExitCanvas() {
 engine::Routine CanvasSlider::HideAfterExit() {
     co_await engine::WaitSeconds{0.1f};
     isVisible = false;
+    // By now it is nearly out of sight: the next popup may come in.
+    if (popupTurns) popupTurns->Gone(*this);
 }
 
 }  // namespace snaptongue

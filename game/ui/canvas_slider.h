@@ -14,6 +14,8 @@ class RectTransform;
 
 namespace snaptongue {
 
+class PopupTurns;
+
 class CanvasSlider : public engine::Component {
   public:
     // Far off-screen: this many canvas sizes above (or to the right).
@@ -25,6 +27,8 @@ class CanvasSlider : public engine::Component {
     engine::Ref<engine::Canvas> thisCanvas;  // replaced at start by the panel's own canvas
     bool slideFromTop = false;
     bool startFromRightHere = false;
+    // A popup's panel takes its turn with the scene's other popups; a drawer has none.
+    engine::Ref<PopupTurns> popupTurns;
 
     // The rest place is taken when the scene is built, before any start can ask the panel in.
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/uikit/ui_text.h"
 #include "game/platform/apple_platform.h"
 #include "game/progress/rewarded_ad_button.h"
+#include "game/ui/popup_turns.h"
 
 namespace snaptongue {
 namespace {
@@ -24,12 +25,22 @@ void NotificationPopup::Awake() {
     AdButtonActivate(false);
 }
 
+bool NotificationPopup::Busy() const {
+    return IsShown() || (popupTurns && popupTurns->Waiting(*this));
+}
+
 void NotificationPopup::Show(Message message) {
-    if (IsShown() && (mustBeRead_ || message.mustBeRead)) {
+    if (Busy() && (mustBeRead_ || message.mustBeRead)) {
         waiting_.push_back(std::move(message));
         return;
     }
-    Display(message);
+    current_ = std::move(message);
+    mustBeRead_ = current_.mustBeRead;
+    if (popupTurns) {
+        popupTurns->Ask(*this, [this] { Display(current_); });
+    } else {
+        Display(current_);
+    }
 }
 
 void NotificationPopup::Display(const Message& message) {
@@ -41,7 +52,6 @@ void NotificationPopup::Display(const Message& message) {
         OfferItem(message.adItem);
         AdButtonActivate(true);
     }
-    mustBeRead_ = message.mustBeRead;
 }
 
 void NotificationPopup::AdButtonActivate(bool setTo) {
@@ -96,10 +106,15 @@ void NotificationPopup::RemovePopup() {
     if (okButton) okButton->enabled = false;
     AdButtonActivate(false);
     mustBeRead_ = false;
-    if (waiting_.empty()) return;
-    const Message next = std::move(waiting_.front());
-    waiting_.pop_front();
-    Display(next);
+    if (!waiting_.empty()) {
+        // Still its turn: the next message comes up in its place.
+        current_ = std::move(waiting_.front());
+        waiting_.pop_front();
+        mustBeRead_ = current_.mustBeRead;
+        Display(current_);
+        return;
+    }
+    if (popupTurns) popupTurns->Gone(*this);
 }
 
 bool NotificationPopup::IsShown() const {

@@ -2,7 +2,8 @@
 // The modal message popup with its fixed messages. Every message shows the canvas, enables
 // the OK button and sets the title and body; the OK button's action is RemovePopup().
 // A message shown with ShowWhenFree must be read: it waits while another message is up, and
-// while it is up, later messages wait behind it instead of replacing it.
+// while it is up, later messages wait behind it instead of replacing it. With the scene's
+// popup turns, the popup itself waits while another popup is in view.
 
 #include <deque>
 #include <string>
@@ -18,8 +19,11 @@ class UIText;
 
 namespace snaptongue {
 
+class PopupTurns;
+
 class NotificationPopup : public engine::Component {
   public:
+    engine::Ref<PopupTurns> popupTurns;  // may be absent: messages show at once
     engine::Ref<engine::Canvas> notificationCanvas;
     engine::Ref<engine::UIButton> okButton;
     engine::Ref<engine::UIButton> adButton;  // offers a rewarded video; may be absent
@@ -54,12 +58,15 @@ class NotificationPopup : public engine::Component {
         int adItem = 0;  // what a video from the advertisement button earns with it
     };
     void Show(Message message);
+    // Up now, or asked for and waiting its turn among the scene's popups.
+    bool Busy() const;
     void Display(const Message& message);
     void AdButtonActivate(bool setTo);
     void OfferItem(int item);
 
+    Message current_;  // up now, or the one to come up at the popup's turn
     std::deque<Message> waiting_;
-    bool mustBeRead_ = false;  // the message up now waits for its OK
+    bool mustBeRead_ = false;  // the current message waits for its OK
 };
 
 }  // namespace snaptongue

@@ -29,9 +29,12 @@ void Popup_Beastiary::Awake() {
 }
 
 void Popup_Beastiary::Update() {
-    if (!active || !panel) return;
+    if (!(active || settling) || !panel) return;
     engine::Vec2& p = panel->anchoredPosition;
     p.x = SlideStep(p.x, position, kStripRate, DeltaTime());
+    if (active || std::abs(p.x - position) > kLanded) return;
+    p.x = position;
+    settling = false;
 }
 
 void Popup_Beastiary::ShowBugNumber(std::string_view bugName) {
@@ -55,6 +58,7 @@ engine::Routine Popup_Beastiary::Pause() {
 engine::Routine Popup_Beastiary::Deactivate() {
     co_await engine::WaitSeconds{1.0f};
     active = false;
+    settling = true;
 }
 
 }  // namespace snaptongue

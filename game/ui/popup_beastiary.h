@@ -1,6 +1,8 @@
 #pragma once
 // The bestiary card that introduces a bug kind the first time it takes part in a level: the
-// popup slides in and the strip of twenty cards moves so the kind's card is in view.
+// popup slides in and the strip of twenty cards moves so the kind's card is in view. The strip
+// slides for a second and then settles onto the card, which a second's slide leaves short of a
+// far card by half a percent of the way.
 
 #include <string_view>
 
@@ -19,6 +21,7 @@ class CanvasSlider;
 class Popup_Beastiary : public engine::Component {
   public:
     static constexpr float kStripRate = 5;  // k of the strip's smoothing step
+    static constexpr float kLanded = 0.5f;  // canvas units from its card: the strip is there
 
     engine::Ref<engine::RectTransform> bug1;   // first card (only the spacing of the
     engine::Ref<engine::RectTransform> bug2;   // first two cards is used)
@@ -41,6 +44,7 @@ class Popup_Beastiary : public engine::Component {
     float Position() const { return position; }
     int BugNum() const { return bugNum; }
     bool Active() const { return active; }
+    bool Settling() const { return settling; }
 
   private:
     engine::Routine Pause();
@@ -50,6 +54,7 @@ class Popup_Beastiary : public engine::Component {
     float position = 0;
     int bugNum = 0;
     bool active = false;
+    bool settling = false;  // the second is over; the strip closes in on its card
 };
 
 }  // namespace snaptongue

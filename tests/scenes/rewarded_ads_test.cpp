@@ -184,7 +184,8 @@ TEST_F(RewardedAds, AtFullLivesTheLifeButtonWaitsWhileThePowerUpOfferIsPressable
 }
 
 TEST_F(RewardedAds, TheHintsVideoInPlayAddsAFreezeThatFliesLeft) {
-    Open("Level_Campaign");
+    // The fly met before: no first-meeting card keeps the hint waiting its turn.
+    Open("Level_Campaign", [](AccessSaveData& s) { s.NeedBugTutorial(1); });
     game->Find<NotificationPopup>()->TryPowerUps();
     const int before = Save().GetPowerUp_Freeze();
     WatchToTheEnd("NotificationAd");

@@ -11,13 +11,13 @@
 #include "engine/uikit/ui_text.h"
 #include "game/audio/audio_sound_fx.h"
 #include "game/frog/camera_controller.h"
+#include "game/play/tutorial_start.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/notification_popup.h"
 #include "game/ui/popup_beastiary.h"
 #include "game/ui/popup_boss_fight.h"
 #include "game/ui/popup_load_image.h"
 #include "game/ui/popup_tutorial.h"
-#include "game/play/tutorial_start.h"
 #include "tests/ui/one_scene.h"
 
 namespace snaptongue::testing {
@@ -153,7 +153,7 @@ BestiaryParts BuildBestiary(engine::Scene& scene) {
     return parts;
 }
 
-TEST(Popup_Beastiary, ACardSlidesInAndTheStripMovesToItForOneSecond) {
+TEST(Popup_Beastiary, ACardSlidesInAndTheStripMovesToItForASecondThenLandsOnIt) {
     BestiaryParts p;
     auto game = OneScene([&](engine::Scene& s) { p = BuildBestiary(s); });
     EXPECT_FLOAT_EQ(p.popup->CanvasDistance(), 300);
@@ -163,13 +163,16 @@ TEST(Popup_Beastiary, ACardSlidesInAndTheStripMovesToItForOneSecond) {
     EXPECT_FLOAT_EQ(p.popup->Position(), 40 - 19 * 300.0f);
     game->StepFrames(2);
     EXPECT_FLOAT_EQ(p.strip->anchoredPosition.x, 40);  // the 0.05 s pause
-    game->StepSeconds(1.2);
+    game->StepSeconds(1.05);
     EXPECT_FALSE(p.popup->Active());
-    const float stopped = p.strip->anchoredPosition.x;
-    EXPECT_NEAR(stopped, p.popup->Position(), 0.01f * 19 * 300);
+    // A second leaves the far card a little short of the middle; the strip goes on to it.
+    EXPECT_NEAR(p.strip->anchoredPosition.x, p.popup->Position(), 0.01f * 19 * 300);
+    EXPECT_NE(p.strip->anchoredPosition.x, p.popup->Position());
+    EXPECT_TRUE(p.popup->Settling());
+    game->StepSeconds(1.5);
+    EXPECT_FALSE(p.popup->Settling());
+    EXPECT_FLOAT_EQ(p.strip->anchoredPosition.x, p.popup->Position());
     EXPECT_FLOAT_EQ(p.strip->anchoredPosition.y, 7);
-    game->StepSeconds(0.5);
-    EXPECT_FLOAT_EQ(p.strip->anchoredPosition.x, stopped);
 }
 
 TEST(Popup_Beastiary, AnUnknownKeyShowsNoCard) {
