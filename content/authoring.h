@@ -7,6 +7,7 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
 #include "engine/uikit/ui_text.h"
@@ -64,6 +65,14 @@ struct TextStyle {
 };
 engine::UIText& UiLabel(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                         const Place& place, const std::string& text, TextStyle style = {});
+// A button's action: `action` of `target`, skipped once the target is gone.
+template <class T>
+std::function<void()> Call(engine::Ref<T> target, void (T::*action)()) {
+    return [target, action] {
+        if (T* t = target.get()) (t->*action)();
+    };
+}
+
 // A picture button with a label on it, moved right by `labelShift` (past an icon).
 engine::UIButton& UiButton(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                            const Place& place, const std::string& label,

@@ -1,6 +1,7 @@
 // The campaign scene "Level_Campaign": one scene for every campaign level. The frog sits at the
 // bottom of the 18 x 10 field; the bugs of the saved current level fly in from the edges.
 
+#include "content/bank.h"
 #include "content/play_field.h"
 #include "content/popups.h"
 #include "content/scene_table.h"
@@ -8,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "game/play/game_manager_campaign.h"
 #include "game/progress/access_save_data.h"
+#include "game/progress/power_up_bank.h"
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
 #include "game/ui/level_complete_canvas.h"
@@ -32,6 +34,7 @@ PlayField BuildLevelCampaignWith(engine::Scene& scene, const FieldSetup& setup) 
     game.levelCompleteCanvas = &complete.panel;
     game.starScoreDisplayer = &complete.stars;
     if (field.bestiary) game.beastiaryPopupSlider = field.bestiary->canvasSlider;
+    game.bankController = &BuildBank(scene, field);
     return field;
 }
 

@@ -1,6 +1,7 @@
 // The timer-mode scene "Level_Hangry": the campaign's field against a clock. The left corner
 // counts the bugs eaten, the right one the seconds left.
 
+#include "content/bank.h"
 #include "content/play_field.h"
 #include "content/popups.h"
 #include "content/scene_table.h"
@@ -9,6 +10,7 @@
 #include "game/play/game_manager_hangry.h"
 #include "game/play/timer.h"
 #include "game/progress/access_save_data.h"
+#include "game/progress/power_up_bank.h"
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
 #include "game/ui/level_complete_canvas.h"
@@ -28,6 +30,7 @@ void BuildLevelHangry(engine::Scene& scene) {
     game.levelCompleteCanvas = &result.panel;
     game.timer = &clock;
     game.waveScoreDisplayer = &result.waves;
+    game.bankController = &BuildBank(scene, field);
 }
 
 }  // namespace snaptongue::content

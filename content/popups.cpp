@@ -30,6 +30,7 @@
 
 namespace snaptongue::content {
 
+using authoring::Call;
 using authoring::Place;
 using authoring::TextStyle;
 
@@ -40,13 +41,6 @@ constexpr engine::Color kAwardInk{0.11f, 0.31f, 0.54f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.45f};
 // Wider than any screen, so only the card in the middle is in view.
 constexpr float kCardSpacing = 2000;
-
-template <class T>
-std::function<void()> Call(engine::Ref<T> target, void (T::*action)()) {
-    return [target, action] {
-        if (T* t = target.get()) (t->*action)();
-    };
-}
 
 // A card, at its place in the strip.
 engine::Entity& BuildCard(engine::Scene& scene, engine::Entity& strip, int number) {

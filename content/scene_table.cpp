@@ -25,6 +25,7 @@ engine::SceneTable BuildSceneTable() {
     table.Add("Transition end of game", BuildEndOfGame);
     table.Add("Bug Zoo", BuildBugZoo);
     table.Add("Swarm", BuildSwarm);
+    table.Add("Achievements", BuildAchievementList);
     return table;
 }
 

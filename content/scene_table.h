@@ -36,5 +36,7 @@ void BuildEndOfGame(engine::Scene& scene);
 void BuildBugZoo(engine::Scene& scene);
 // A developer scene doing the yardstick's workload: 150 regular bugs and a tongue thrown at them.
 void BuildSwarm(engine::Scene& scene);
+// The list of achievements, won and not.
+void BuildAchievementList(engine::Scene& scene);
 
 }  // namespace snaptongue::content

@@ -1,11 +1,13 @@
-// The title scene "Start": the game's name, the lives, and the ways on: the level select, the
-// timer mode with its aiming choice, the bestiary, music, the settings and quit. The frog blinks
-// now and then; pressed just after a blink it opens the Bug Zoo.
+// The title scene "Start": the game's name, the lives, the stars won and bugs eaten, the
+// power-up bank, and the ways on: the level select, the timer mode with its aiming choice, the
+// bestiary, the achievements, music, the settings and quit. The frog blinks now and then;
+// pressed just after a blink it opens the Bug Zoo.
 
 #include <string>
 #include <vector>
 
 #include "content/authoring.h"
+#include "content/bank.h"
 #include "content/desktop_ui.h"
 #include "content/leaderboard_screen.h"
 #include "content/menu_parts.h"
@@ -18,6 +20,8 @@
 #include "engine/uikit/ui_input_field.h"
 #include "engine/uikit/ui_text.h"
 #include "game/progress/access_save_data.h"
+#include "game/progress/lifetime_readouts.h"
+#include "game/progress/power_up_bank.h"
 #include "game/scenes/click_method_toggle.h"
 #include "game/scenes/jump_to_level.h"
 #include "game/scenes/level_life_controller.h"
@@ -102,24 +106,50 @@ void BuildTitleSettings(engine::Scene& scene, const MenuScreen& menu) {
     BuildSettingsButton(scene, *menu.canvas, {{1, 0}, {-210, 240}, {300, 120}}, panel);
 }
 
+// Under the lives: the stars won over the campaign and the bugs eaten in all.
+void BuildLifetimeReadouts(engine::Scene& scene, const MenuScreen& menu) {
+    engine::Entity& card = authoring::UiPicture(scene, "LifetimePanel", *menu.canvas,
+                                                {{0, 1}, {255, -210}, {470, 110}}, "panel")
+                               .entity();
+    authoring::UiPicture(scene, "LifetimeStarIcon", card, {{0, 0.5f}, {50, 0}, {70, 70}},
+                         "star_full");
+    auto& stars = card.AddComponent<PanelDisplayer_Star>();
+    stars.accessSaveData = menu.save;
+    stars.starCountText = &authoring::UiLabel(scene, "LifetimeStars", card,
+                                              {{0, 0.5f}, {140, 0}, {110, 80}}, "", {46, kMenuInk});
+    authoring::UiPicture(scene, "LifetimeBugIcon", card, {{0, 0.5f}, {242, 0}, {70, 70}},
+                         "icon_bug");
+    auto& kills = card.AddComponent<PanelDisplayer_Kill>();
+    kills.accessSaveData = menu.save;
+    kills.killCountText = &authoring::UiLabel(scene, "LifetimeKills", card,
+                                              {{0, 0.5f}, {355, 0}, {150, 80}}, "", {40, kMenuInk});
+}
+
+// Beside the bestiary, as the aiming choice stands beside the timer mode.
+void BuildAchievementsButton(engine::Scene& scene, const MenuScreen& menu) {
+    auto& button = BuildGoToButton(scene, menu, {{0.5f, 0.5f}, {430, -240}, {330, 110}},
+                                   "Achievements", "Achievements");
+    button.entity().GetComponentInChildren<engine::UIText>()->fontSize = 40;
+}
+
 #ifdef SNAPTONGUE_DEVELOPER_TOOLS
 // Developer builds: type a level and play it with the levels before it at 3 stars.
 void BuildJumpToLevel(engine::Scene& scene, const MenuScreen& menu) {
     engine::Entity& canvas = *menu.canvas;
     engine::Entity& box = authoring::UiPicture(scene, "JumpToLevelField", canvas,
-                                               {{0.5f, 0}, {-90, 90}, {240, 100}}, "panel")
+                                               {{0.5f, 0}, {-90, 38}, {240, 64}}, "panel")
                               .entity();
     auto& field = box.AddComponent<engine::UIInputField>();
     field.contentType = engine::InputContentType::IntegerNumber;
     field.characterLimit = 11;
     field.textComponent = &authoring::UiLabel(
-        scene, "JumpToLevelText", box, {{0.5f, 0.5f}, {0, 0}, {220, 90}}, "", {48, kMenuInk});
+        scene, "JumpToLevelText", box, {{0.5f, 0.5f}, {0, 0}, {220, 60}}, "", {40, kMenuInk});
     auto& jump = box.AddComponent<JumpToLevel>();
     jump.levelManager = menu.levels;
     jump.accessSaveData = menu.save;
     jump.inputfield = &field;
     const engine::Ref<JumpToLevel> tool(jump);
-    authoring::UiButton(scene, "JumpToLevelGo", canvas, {{0.5f, 0}, {110, 90}, {140, 100}}, "Go",
+    authoring::UiButton(scene, "JumpToLevelGo", canvas, {{0.5f, 0}, {110, 38}, {140, 64}}, "Go",
                         [tool] {
                             if (tool) tool->GoToLevel();
                         });
@@ -136,6 +166,9 @@ void BuildStart(engine::Scene& scene) {
     BuildMenuButtons(scene, menu);
     BuildLeaderboards(scene, menu);
     BuildTitleSettings(scene, menu);
+    BuildLifetimeReadouts(scene, menu);
+    BuildAchievementsButton(scene, menu);
+    BuildMenuBank(scene, menu, true);
 #ifdef SNAPTONGUE_DEVELOPER_TOOLS
     BuildJumpToLevel(scene, menu);
 #endif

@@ -12,6 +12,7 @@
 #include "engine/uikit/ui_text.h"
 #include "game/audio/audio_sound_fx.h"
 #include "game/progress/access_save_data.h"
+#include "game/progress/lifetime_readouts.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/icon_fly_off.h"
 
@@ -68,6 +69,27 @@ constexpr int kRangeCount = 5;
 std::string_view AchievementUpdater::AchievementName(int number) {
     return number >= 1 && number <= kAchievementCount ? kAchievements[number - 1].name
                                                       : std::string_view();
+}
+
+AchievementUpdater::Reward AchievementUpdater::RewardOf(int number) {
+    return number >= 1 && number <= kAchievementCount ? kAchievements[number - 1].reward
+                                                      : Reward::Hangry;
+}
+
+std::string AchievementUpdater::HowToEarn(int number) {
+    // Thresholds are passed, not reached: one more than the table's number.
+    auto count = [](int above) { return GroupedNumber(above + 1, DigitGrouping{}); };
+    for (const LevelAward& award : kLevelAwards)
+        if (award.achievement == number) return "Win level " + std::to_string(award.level);
+    for (const LevelAward& award : kKillAwards)
+        if (award.achievement == number) return "Eat " + count(award.level) + " bugs in all";
+    for (const LevelAward& award : kTimerAwards)
+        if (award.achievement == number)
+            return "Eat " + count(award.level) + " bugs in a Hangry Mode game";
+    const int range = number - kFirstRangeAchievement;
+    if (range < 0 || range >= kRangeCount) return {};
+    return "Levels " + std::to_string(range * kLevelsPerRange + 1) + " to " +
+           std::to_string((range + 1) * kLevelsPerRange) + " all at 3 stars";
 }
 
 void AchievementUpdater::Start() {

@@ -3,6 +3,7 @@
 // each won once, paying power-ups, and announced on a sliding panel whose icon flies off
 // when the player taps its button.
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -53,6 +54,10 @@ class AchievementUpdater : public engine::Component {
 
     // The name shown for achievement 1 to 22; empty outside.
     static std::string_view AchievementName(int number);
+    // What earns achievement 1 to 22, in a line for the list screen; empty outside.
+    static std::string HowToEarn(int number);
+    // What achievement 1 to 22 pays (Hangry outside).
+    static Reward RewardOf(int number);
 
   private:
     void ResetIcon();

@@ -44,6 +44,14 @@ void ShowCount(engine::Ref<engine::UIText>& text, int count) {
 
 void BankReadout::StartRefreshing() {
     continualRefresh = true;
+    StartUpdatingValues();
+}
+
+void BankReadout::StopUpdatingValues() {
+    StopRoutine(kRefreshRoutine);
+}
+
+void BankReadout::StartUpdatingValues() {
     StartRoutine(kRefreshRoutine, RefreshBankValues());
 }
 
@@ -52,6 +60,7 @@ engine::Routine BankReadout::RefreshBankValues() {
         ShowCount(hangryBankCount, accessSaveData->GetPowerUp_Hangry());
         ShowCount(SwollenBankCount, accessSaveData->GetPowerUp_Swollen());
         ShowCount(bugFreezeBankCount, accessSaveData->GetPowerUp_Freeze());
+        ShowCount(starBankCount, accessSaveData->GetStarBank());
         co_await engine::WaitSeconds{kRefreshSeconds};
     }
 }
@@ -104,14 +113,6 @@ void BankControllerStartScreen::Start() {
     directActivateCanvas = GetComponent<CanvasSlider_Toggle>();
     StartRefreshing();
     if (startOpen) StartRoutine(OpenAfter1());
-}
-
-void BankControllerStartScreen::StopUpdatingValues() {
-    StopRoutine(kRefreshRoutine);
-}
-
-void BankControllerStartScreen::StartUpdatingValues() {
-    StartRoutine(kRefreshRoutine, RefreshBankValues());
 }
 
 engine::Routine BankControllerStartScreen::OpenAfter1() {

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/progress/pausable_readout.h"
 
 namespace engine {
 class UIButton;
@@ -21,8 +22,9 @@ class CanvasSlider_Toggle;
 class NotificationPopup;
 class PowerUpController;
 
-// What both bank drawers share: the three stock read-outs, refreshed ten times a second.
-class BankReadout : public engine::Component {
+// What both bank drawers share: the three stock read-outs (and the stars to spend, where the
+// drawer sells), refreshed ten times a second; a reward's presentation pauses them.
+class BankReadout : public PausableReadout {
   public:
     static constexpr float kRefreshSeconds = 0.1f;
     static constexpr const char* kRefreshRoutine = "RefreshBankValues";
@@ -31,6 +33,10 @@ class BankReadout : public engine::Component {
     engine::Ref<engine::UIText> hangryBankCount;
     engine::Ref<engine::UIText> SwollenBankCount;
     engine::Ref<engine::UIText> bugFreezeBankCount;
+    engine::Ref<engine::UIText> starBankCount;  // the stars to spend; may be absent
+
+    void StopUpdatingValues() override;
+    void StartUpdatingValues() override;
 
   protected:
     void StartRefreshing();
@@ -86,10 +92,6 @@ class BankControllerStartScreen : public BankReadout {
     bool startOpen = false;
 
     void Start() override;
-
-    // The reward presentation pauses the read-out while its icon flies.
-    void StopUpdatingValues();
-    void StartUpdatingValues();
 
     void InfoHangry();
     void InfoSwollen();

@@ -68,7 +68,8 @@ TEST_F(RunGameTest, AnUnknownSceneIsAUsageError) {
     c.scene = "Level_Nowhere";
     EXPECT_EQ(RunGame(c, out, err), kExitUsage);
     EXPECT_EQ(err.str(),
-              "snaptongue: unknown scene 'Level_Nowhere'; scenes: 'Bug Zoo' 'LevelSelectCanvas1' "
+              "snaptongue: unknown scene 'Level_Nowhere'; scenes: 'Achievements' 'Bug Zoo' "
+              "'LevelSelectCanvas1' "
               "'LevelSelectCanvas2' 'LevelSelectCanvas3' 'LevelSelectCanvas4' "
               "'LevelSelectCanvas5' 'Level_Campaign' 'Level_Campaign_Tutorial' 'Level_Hangry' "
               "'Level_Hangry_Tutorial Tap' 'Level_Hangry_Tutorial Throw' 'Load Splash' 'Start' "

@@ -142,6 +142,22 @@ TEST_F(RewardedAds, AFinishedViewAtTwoLivesGivesTheThirdLifeThenTheIconFliesDown
     EXPECT_EQ(Text("LifeCount"), "3");
 }
 
+TEST_F(RewardedAds, APowerUpWonOnTheTitleTakesTheMessagesPlaceAndReachesTheBankAfterItsFlight) {
+    Open("Start");
+    game->Find<NotificationPopup>()->TryPowerUps();
+    const auto* freeze = game->FindEntity("BankFreezeCount")->GetComponent<engine::UIText>();
+    const std::string before = freeze->text;
+    WatchToTheEnd("NotificationAd");
+    EXPECT_EQ(Message(), "") << "the message that offered the video gives way to the reward";
+    game->StepSeconds(0.3);
+    EXPECT_TRUE(RewardPanelUp());
+    EXPECT_EQ(freeze->text, before) << "the bank waits for the icon";
+    Press("RewardCollect");
+    game->StepSeconds(1.2);
+    EXPECT_FALSE(RewardPanelUp());
+    EXPECT_EQ(freeze->text, std::to_string(std::stoi(before) + 1));
+}
+
 TEST_F(RewardedAds, ASkippedViewGivesNothingAndWarns) {
     Open("Start", Lives(2));
     game->StepSeconds(kVideo.readySeconds + 0.1);

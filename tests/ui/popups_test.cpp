@@ -1,3 +1,5 @@
+#include "content/popups.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "game/audio/audio_sound_fx.h"
 #include "game/frog/camera_controller.h"
 #include "game/play/tutorial_start.h"
+#include "game/progress/achievement_updater.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/notification_popup.h"
 #include "game/ui/popup_beastiary.h"
@@ -116,6 +119,46 @@ TEST(NotificationPopup, AMessageAskedForWhileTheSceneStartsStaysShown) {
     p.popup->TestVersionWarning();  // as the save service's start does
     game->StepFrames(2);
     EXPECT_TRUE(p.popup->IsShown());
+}
+
+// --- PopupTurns --------------------------------------------------------------------------
+
+TEST(PopupTurns, OnePopupAtATimeTheOthersInTheOrderAsked) {
+    NotificationPopup* message = nullptr;
+    Popup_Beastiary* card = nullptr;
+    AchievementUpdater* award = nullptr;
+    auto game = OneScene([&](engine::Scene& s) {
+        message = &content::BuildNotificationPopup(s);
+        card = &content::BuildBestiary(s);
+        award = &content::BuildAchievementPanel(s, nullptr, nullptr, nullptr);
+    });
+    CanvasSlider& cardPanel = *card->canvasSlider;
+    CanvasSlider& awardPanel = *award->canvasSlider;
+    card->ShowBugNumber("gnat");
+    message->OutOfLives();
+    awardPanel.ActivateCanvas();
+    awardPanel.ActivateCanvas();  // asked again while it waits: still one turn
+    EXPECT_TRUE(cardPanel.IsVisible());
+    EXPECT_FALSE(message->IsShown());
+    EXPECT_FALSE(awardPanel.IsVisible());
+
+    cardPanel.ExitCanvas();
+    game->StepSeconds(0.05);
+    EXPECT_FALSE(message->IsShown());  // the card is still on its way out
+    game->StepSeconds(0.06);
+    EXPECT_TRUE(message->IsShown());
+    EXPECT_EQ(message->notificationHeader->text, "Out of lives");
+    // A second message while the first is in view takes its place at once.
+    message->PurchaseFail();
+    EXPECT_EQ(message->notificationHeader->text, "Oh no, redemption failed");
+    EXPECT_FALSE(awardPanel.IsVisible());
+
+    message->RemovePopup();
+    EXPECT_TRUE(awardPanel.IsVisible());
+    awardPanel.ExitCanvas();
+    game->StepSeconds(0.2);
+    card->ShowBugNumber("gnat");  // nothing in view: at once
+    EXPECT_TRUE(cardPanel.IsVisible());
 }
 
 // --- Popup_Beastiary ---------------------------------------------------------------------
