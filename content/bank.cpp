@@ -37,9 +37,9 @@ constexpr engine::Vec2 kTabSize{84, 136};
 constexpr engine::Vec2 kStockButtonSize{124, 136};
 constexpr float kStockSpacing = 130;
 constexpr engine::Vec2 kPlayDrawerSize{546, 156};
-constexpr float kPlayDrawerTop = 166;
+constexpr float kPlayDrawerTop = 146;
 constexpr engine::Vec2 kShopSize{546, 176};
-constexpr float kShopTop = 332;
+constexpr float kShopTop = 312;
 constexpr engine::Vec2 kMenuDrawerSize{340, 440};
 
 struct Look {

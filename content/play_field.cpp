@@ -127,11 +127,12 @@ engine::UIImage& PinnedPicture(engine::Scene& scene, const std::string& name,
     return picture;
 }
 
-// A corner read-out: an icon or a word, and a number, on a small card.
+// A corner read-out: an icon or a word, and a number, on a small card. The cards hang from the
+// top edge, so that nothing flying behind them (a dragonfly's flame) pokes out above them.
 engine::UIText& CornerReadout(engine::Scene& scene, const std::string& name, engine::Entity& canvas,
                               engine::Vec2 anchor, float side, const CornerTag& tag) {
     engine::Entity& card = authoring::UiPicture(scene, name + "Card", canvas,
-                                                {anchor, {side * 190, -85}, {320, 130}}, "panel")
+                                                {anchor, {side * 190, -65}, {320, 130}}, "panel")
                                .entity();
     const Place tagPlace{{0.5f, 0.5f}, {-85, 0}, {96, 96}};
     if (tag.icon.empty()) {
@@ -153,7 +154,7 @@ Hud BuildHud(engine::Scene& scene, engine::Camera& view, const HudLayout& layout
     hud.right = &CornerReadout(scene, "RightCornerText", canvas, {1, 1}, -1, layout.right);
     if (layout.levelNumber) {
         engine::Entity& levelCard = authoring::UiPicture(scene, "LevelCard", canvas,
-                                                         {{0.5f, 1}, {0, -80}, {260, 140}}, "panel")
+                                                         {{0.5f, 1}, {0, -70}, {260, 140}}, "panel")
                                         .entity();
         authoring::UiLabel(scene, "LevelLabel", levelCard, {{0.5f, 0.5f}, {0, 30}, {240, 50}},
                            "Level", {36, kInk});

@@ -176,11 +176,11 @@ Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
     TakesTurns(scene, slider, card, dimmer);
     // White on the red ribbon: over the sky's light clouds white alone is hard to read.
     engine::Entity& ribbon = authoring::UiPicture(scene, "BeastiaryRibbon", card,
-                                                  {{0.5f, 0.5f}, {0, 392}, {720, 190}}, "banner")
+                                                  {{0.5f, 0.5f}, {0, 372}, {680, 170}}, "banner")
                                  .entity();
     auto& title =
-        authoring::UiLabel(scene, "BeastiaryTitle", ribbon, {{0.5f, 0.5f}, {0, 4}, {560, 120}},
-                           "New bug!", {76, engine::Color::White()});
+        authoring::UiLabel(scene, "BeastiaryTitle", ribbon, {{0.5f, 0.5f}, {0, 4}, {540, 110}},
+                           "New bug!", {70, engine::Color::White()});
     auto& bounce = title.entity().AddComponent<TwitchText>();
     bounce.twitchSize = true;
     bounce.sizeFactor = 5;

@@ -109,20 +109,21 @@ void BuildTitleSettings(engine::Scene& scene, const MenuScreen& menu) {
 // Under the lives: the stars won over the campaign and the bugs eaten in all.
 void BuildLifetimeReadouts(engine::Scene& scene, const MenuScreen& menu) {
     engine::Entity& card = authoring::UiPicture(scene, "LifetimePanel", *menu.canvas,
-                                                {{0, 1}, {255, -210}, {470, 110}}, "panel")
+                                                {{0, 1}, {265, -210}, {490, 110}}, "panel")
                                .entity();
-    authoring::UiPicture(scene, "LifetimeStarIcon", card, {{0, 0.5f}, {50, 0}, {70, 70}},
+    authoring::UiPicture(scene, "LifetimeStarIcon", card, {{0, 0.5f}, {48, 0}, {66, 66}},
                          "star_full");
     auto& stars = card.AddComponent<PanelDisplayer_Star>();
     stars.accessSaveData = menu.save;
     stars.starCountText = &authoring::UiLabel(scene, "LifetimeStars", card,
-                                              {{0, 0.5f}, {140, 0}, {110, 80}}, "", {46, kMenuInk});
-    authoring::UiPicture(scene, "LifetimeBugIcon", card, {{0, 0.5f}, {242, 0}, {70, 70}},
+                                              {{0, 0.5f}, {132, 0}, {100, 80}}, "", {42, kMenuInk});
+    authoring::UiPicture(scene, "LifetimeBugIcon", card, {{0, 0.5f}, {224, 0}, {66, 66}},
                          "icon_bug");
     auto& kills = card.AddComponent<PanelDisplayer_Kill>();
     kills.accessSaveData = menu.save;
+    // Room for "1,234,567" on one line.
     kills.killCountText = &authoring::UiLabel(scene, "LifetimeKills", card,
-                                              {{0, 0.5f}, {355, 0}, {150, 80}}, "", {40, kMenuInk});
+                                              {{0, 0.5f}, {360, 0}, {220, 80}}, "", {38, kMenuInk});
 }
 
 // Beside the bestiary, as the aiming choice stands beside the timer mode.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/session.h"
 #include "game/play/campaign_levels.h"
@@ -45,6 +46,25 @@ TEST_P(AutoplayedLevel, EndsJudgedByTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, AutoplayedLevel, ::testing::Values(1, 2, 3));
+
+// The window's shape changes where the panels and the aiming box are on the screen, not the
+// autoplayer's game: it wins level 2 in a small, a 4:3 and a very wide window as in the default
+// one (AutoplayedLevel above).
+TEST(AutoplayedLevelTwo, IsWonAtEveryShapeOfWindow) {
+    for (const auto& [width, height] : {std::pair{640, 360}, {800, 600}, {2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        SessionPlan plan;
+        plan.config.backend = engine::BackendKind::Headless;
+        plan.config.seed = 7;
+        plan.config.logToStderr = false;
+        plan.config.width = width;
+        plan.config.height = height;
+        plan.level = 2;
+        plan.autoplay = true;
+        const SessionResult game = RunSession(plan);
+        EXPECT_EQ(game.play.state, "won") << game.seconds << " s";
+    }
+}
 
 }  // namespace
 }  // namespace snaptongue::app
