@@ -168,6 +168,33 @@ TEST_P(PopupStacking, ATimerResultStandsBesideAnOpenCardAndTheHintWaitsItsTurn) 
     EXPECT_EQ(Screen(), "Level_Hangry");
 }
 
+TEST_P(PopupStacking, ATimerGameAnnouncesItsAchievementBesideTheResultAndItFliesOff) {
+    Open(
+        "Level_Hangry",
+        [](AccessSaveData& s) {
+            for (int flag = 0; flag < 15; ++flag) s.NeedBugTutorial(flag);  // no cards
+            s.IncrementBugKills(1000);
+        },
+        Shape());
+    game->StepSeconds(0.5);
+    EatAllBugs();  // three, and the lifetime kills pass 1000 when the game ends
+    game->StepSeconds(19);
+    auto* achievement = game->Find<AchievementUpdater>();
+    ASSERT_TRUE(achievement->canvasSlider->IsVisible());
+    EXPECT_EQ(achievement->achievementName->text, "Crowd Funding");
+    ExpectResultInFullView({"MenuButton", "ReplayButton"});
+    ExpectPressable("AchievementCollect");
+    ExpectApart("LevelCompletePanel", "AchievementFrame");
+    EXPECT_EQ(Save().GetPowerUp_Hangry(), 1);  // paid when awarded
+
+    Press("AchievementCollect");
+    game->StepSeconds(0.5);
+    EXPECT_TRUE(achievement->canvasSlider->IsVisible());  // the icon still flies
+    game->StepSeconds(1.5);
+    EXPECT_FALSE(achievement->canvasSlider->IsVisible());
+    ExpectResultInFullView({"MenuButton", "ReplayButton"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, PopupStacking,
                          ::testing::Values(WindowShape{1280, 720}, WindowShape{1024, 768},
                                            WindowShape{2560, 1080}, WindowShape{640, 360},
