@@ -106,10 +106,11 @@ void BuildTitleSettings(engine::Scene& scene, const MenuScreen& menu) {
     BuildSettingsButton(scene, *menu.canvas, {{1, 0}, {-210, 240}, {300, 120}}, panel);
 }
 
-// Under the lives: the stars won over the campaign and the bugs eaten in all.
+// Under the lives and the life button's status: the stars won over the campaign and the bugs
+// eaten in all.
 void BuildLifetimeReadouts(engine::Scene& scene, const MenuScreen& menu) {
     engine::Entity& card = authoring::UiPicture(scene, "LifetimePanel", *menu.canvas,
-                                                {{0, 1}, {265, -210}, {490, 110}}, "panel")
+                                                {{0, 1}, {265, -228}, {490, 110}}, "panel")
                                .entity();
     authoring::UiPicture(scene, "LifetimeStarIcon", card, {{0, 0.5f}, {48, 0}, {66, 66}},
                          "star_full");

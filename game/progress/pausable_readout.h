@@ -1,7 +1,6 @@
 #pragma once
 // A read-out that refreshes itself on a routine and that the reward presentation pauses while
-// its icon flies: the lives panel, and the menu bank (BankControllerStartScreen) once it
-// derives from this too.
+// its icon flies: the lives panel and the bank drawers.
 
 #include "engine/core/component.h"
 
