@@ -235,13 +235,13 @@ BankControllerStartScreen& BuildMenuBank(engine::Scene& scene, const MenuScreen&
                                                  Call(b, rows[i].info), rows[i].count);
         engine::Entity& e = row.entity();
         // Picture on the left, the name beside it, the badge on the picture, a sign on the right.
-        Caption(row, {10, 0}, 30, kMenuInk);
+        Caption(row, {22, 0}, 30, kMenuInk);
         e.FindChild(std::string("Bank") + rows[i].look.name + "Picture")
             ->GetComponent<engine::RectTransform>()
             ->anchoredPosition = {-96, 0};
         e.FindChild(std::string("Bank") + rows[i].look.name + "Badge")
             ->GetComponent<engine::RectTransform>()
-            ->anchoredPosition = {-186, -22};
+            ->anchoredPosition = {-216, -18};
         authoring::UiPicture(scene, std::string("BankInfo") + rows[i].look.name, e,
                              {{1, 0.5f}, {-36, 0}, {48, 48}}, "info_mark");
     }
