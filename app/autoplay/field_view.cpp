@@ -83,6 +83,13 @@ SeenTongue LookAtTongue(const Tongue& tongue, const PowerUpController* powerUps)
     return seen;
 }
 
+SeenModes ModesOf(const PowerUpController& powerUps) {
+    const PowerUpController::ModeClocks clocks = powerUps.Clocks();
+    auto left = [](float factor, float clock) { return factor != 1 ? clock : 0.0f; };
+    return {left(powerUps.tongueSpeed, clocks.tongueSpeed), left(powerUps.Swollen, clocks.swollen),
+            left(powerUps.bugSpeed, clocks.bugSpeed)};
+}
+
 engine::Vec2 MarkerOnScreen(const engine::Camera& camera, const engine::RectTransform* marker) {
     const engine::Vec2 at = marker ? marker->anchoredPosition : engine::Vec2{};
     return camera.WorldToScreenPoint({at.x, at.y, 0}).xy();
@@ -116,6 +123,15 @@ void ButtonsInView(engine::Scene& scene, engine::Vec2 screen, FieldView& view) {
 }
 
 }  // namespace
+
+bool StartsAPowerUp(const SeenBug& bug) {
+    return bug.kind == "bug_Hangry" || bug.kind == "bug_Freeze" || bug.kind == "bug_Gold";
+}
+
+std::span<const engine::Vec2> FieldView::TurnsOf(const std::string& kind) const {
+    const auto it = turns.find(kind);
+    return it == turns.end() ? std::span<const engine::Vec2>() : std::span(it->second);
+}
 
 void FieldWatcher::KeepTurn(const std::string& kind, engine::Vec2 velocity) {
     std::vector<engine::Vec2>& turns = turns_[kind];
@@ -156,6 +172,8 @@ FieldView FieldWatcher::Look(engine::Scene& scene) {
         const auto state = campaign->State();
         view.decided = state == GameManager_Campaign::PlayState::won ||
                        state == GameManager_Campaign::PlayState::lost;
+        if (state == GameManager_Campaign::PlayState::playing)
+            view.throwsLeft = campaign->Allowance() - campaign->TongueAttempts();
     }
     if (const auto* timerMode = parts_.timerMode.get()) {
         view.againstTheClock = true;
@@ -169,7 +187,10 @@ FieldView FieldWatcher::Look(engine::Scene& scene) {
     view.playable = true;
     view.tongue = LookAtTongue(*tongue, parts_.powerUps.get());
     view.tongue.throwMethod = ThrowMethodShown(parts_.game.get(), parts_.save.get());
-    if (const auto* powerUps = parts_.powerUps.get()) view.bugSpeedFactor = powerUps->bugSpeed;
+    if (const auto* powerUps = parts_.powerUps.get()) {
+        view.bugSpeedFactor = powerUps->bugSpeed;
+        view.modes = ModesOf(*powerUps);
+    }
     view.projection = ProjectionOf(*camera);
     view.aim = {MarkerOnScreen(*camera, tongue->tonguePullHeightLimit.get()),
                 MarkerOnScreen(*camera, tongue->tonguePullLeftLimit.get()),
@@ -191,6 +212,7 @@ FieldView FieldWatcher::Look(engine::Scene& scene) {
         if (const auto* dragonfly = dynamic_cast<const Bug_BOSS_Dragonfly*>(bug))
             seen.edible = !dragonfly->IsBreathingFire();
         seen.counted = !bug->isDrone;
+        seen.hitsLeft = bug->HitsLeft();
         float& longest = longestCourses_[seen.kind];
         if (const auto it = flights_.find(seen.id); it != flights_.end()) {
             const engine::Vec2 change = seen.velocity - it->second.velocity;

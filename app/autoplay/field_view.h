@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct SeenBug {
     float radius = 0;
     bool edible = false;   // a touch of the tongue counts as a hit
     bool counted = false;  // the level needs it eaten
+    int hitsLeft = 1;      // hits it takes yet, as its looks tell (a hurt bug shows it)
     float steadyFor = 0;   // seconds since its velocity last changed
     // The longest a bug of its kind has been seen to keep a course, and at least the standard
     // flight's longest.
@@ -68,6 +70,18 @@ struct SeenTongue {
     float thicknessFactor = 1;
 };
 
+// The power-up modes running, by the seconds each has left (0 when off), as their pulsing
+// images show them.
+struct SeenModes {
+    float hangry = 0;
+    float swollen = 0;
+    float freeze = 0;
+    bool Any() const { return hangry > 0 || swollen > 0 || freeze > 0; }
+};
+
+// Its kill starts a power-up mode (Hangry, Freeze, or all three for the gold bug).
+bool StartsAPowerUp(const SeenBug& bug);
+
 // The standard flight's longest course, seconds.
 inline constexpr float kStandardLongestCourse = 0.5f;
 
@@ -78,9 +92,13 @@ struct FieldView {
     std::vector<SeenBug> bugs;
     SeenTongue tongue;
     float bugSpeedFactor = 1;  // Freeze slows every bug
+    SeenModes modes;
+    // The campaign's throws left, as its corner shows them once play has started.
+    std::optional<int> throwsLeft;
     // By kind, the velocities its bugs were seen to take when they turned (the latest ones, at
     // bug speed factor 1): how they may fly after their next turn.
     std::map<std::string, std::vector<engine::Vec2>> turns;
+    std::span<const engine::Vec2> TurnsOf(const std::string& kind) const;
     AimLimits aim;  // screen pixels
     engine::Vec2 screenSize;
     ScreenProjection projection;

@@ -6,6 +6,8 @@
 #include <deque>
 #include <string_view>
 
+#include "app/autoplay/throw_outcomes.h"
+#include "app/autoplay/throw_touch.h"
 #include "app/autoplay/tongue_course.h"
 #include "game/frog/tongue.h"
 
@@ -14,118 +16,9 @@ namespace {
 
 using engine::Vec2;
 
-// The kinds whose kill starts a power-up.
-constexpr std::array<std::string_view, 3> kPowerUpKinds = {"bug_Hangry", "bug_Freeze", "bug_Gold"};
-// A tap reaches as far as the tap's distance from the screen's bottom below the frog, against
-// the height above the frog, times this (what a player learns of the tap method).
-constexpr float kTapReach = 1.1f;
 // Aims tried along a bug's course, as shares of the lead to the meeting point.
 constexpr std::array<float, 6> kLeadShares = {1.25f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f};
 constexpr int kLeadIterations = 3;
-
-// The tongue as it lies in one frame: a rectangle from its base along its direction.
-struct TongueShape {
-    Vec2 base;
-    Vec2 direction;
-    float length = 0;
-    float halfWidth = 0;
-
-    // A circle there overlaps it.
-    bool Touches(Vec2 centre, float radius) const {
-        if (length <= 0) return false;
-        const Vec2 d = centre - base;
-        const float along = d.x * direction.x + d.y * direction.y;
-        const float across = std::abs(d.x * direction.y - d.y * direction.x);
-        const float outAcross = std::max(0.0f, across - halfWidth);
-        const float outAlong = std::max({0.0f, along - length, -along});
-        return outAcross * outAcross + outAlong * outAlong <= radius * radius;
-    }
-};
-
-std::span<const Vec2> TurnsOf(const FieldView& view, const SeenBug& bug) {
-    const auto it = view.turns.find(bug.kind);
-    return it == view.turns.end() ? std::span<const Vec2>() : std::span<const Vec2>(it->second);
-}
-
-bool IsPowerUp(const SeenBug& bug) {
-    return std::ranges::find(kPowerUpKinds, bug.kind) != kPowerUpKinds.end();
-}
-
-Vec2 Whole(Vec2 p) {
-    return {std::round(p.x), std::round(p.y)};
-}
-
-// A throw as the touch gives it: the touch, the direction and the length factor.
-struct Throw {
-    Vec2 touch;
-    Vec2 direction;  // world and screen alike (the camera only scales and moves)
-    float factor = 0;
-};
-
-// Throw method: the touch along the aim inside the aiming box, as far from the frog as the box
-// allows (the farther, the finer the angle).
-std::optional<Vec2> BoxTouch(const FieldView& view, Vec2 base, Vec2 direction) {
-    if (direction.y <= 0) return std::nullopt;
-    const AimLimits& box = view.aim;
-    float far = (box.height.y - base.y) / direction.y;
-    if (direction.x > 0) far = std::min(far, (box.right.x - base.x) / direction.x);
-    if (direction.x < 0) far = std::min(far, (box.left.x - base.x) / direction.x);
-    const float near = (box.left.y - base.y) / direction.y;
-    for (float along = far; along >= near; along -= 1) {
-        const Vec2 touch = Whole(base + direction * along);
-        if (IsTouchValid(true, touch, box)) return touch;
-    }
-    return std::nullopt;
-}
-
-// The tongue's length factor for a tap there.
-float TapFactor(const FieldView& view, Vec2 base, Vec2 touch) {
-    const double dx = base.x - touch.x;
-    const double dy = touch.y;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy) / (view.screenSize.y - base.y) *
-                              static_cast<double>(kTapReach));
-}
-
-// Tap method: the touch along the aim that gives the length factor `factor`, moved up to the
-// height line if it falls below it; none if the screen ends first.
-std::optional<Vec2> TapTouch(const FieldView& view, Vec2 base, Vec2 direction, float factor) {
-    if (direction.y <= 0) return std::nullopt;
-    const double k = factor * (view.screenSize.y - base.y) / kTapReach;
-    const double b = base.y * direction.y;
-    double along = -b + std::sqrt(std::max(0.0, b * b - double(base.y) * base.y + k * k));
-    along = std::max(along, double(view.aim.height.y - base.y) / direction.y);
-    const Vec2 touch = Whole(base + direction * static_cast<float>(along));
-    const bool onScreen =
-        touch.x >= 0 && touch.x < view.screenSize.x && touch.y < view.screenSize.y;
-    if (!onScreen || !IsTouchValid(false, touch, view.aim)) return std::nullopt;
-    return touch;
-}
-
-// The quickest tap for a bug at `distance`: long enough to get through it, and the factor
-// that brings the tip there soonest (a longer throw starts further back, a shorter one
-// stretches more slowly).
-float QuickestTapFactor(const SeenTongue& tongue, float distance, float radius) {
-    const float needed = (distance + radius) / tongue.length;
-    return std::max(needed, std::sqrt(needed / tongue.speedFactor));
-}
-
-// The throw toward a world point, as the active input method makes it.
-std::optional<Throw> ThrowToward(const FieldView& view, Vec2 point, float radius) {
-    const SeenTongue& tongue = view.tongue;
-    const Vec2 base = view.projection.ToScreen(tongue.base);
-    const Vec2 offset = point - tongue.base;
-    const float distance = offset.Length();
-    if (distance <= 0) return std::nullopt;
-    const Vec2 direction = offset / distance;
-    const std::optional<Vec2> touch =
-        tongue.throwMethod
-            ? BoxTouch(view, base, direction)
-            : TapTouch(view, base, direction, QuickestTapFactor(tongue, distance, radius));
-    if (!touch) return std::nullopt;
-    const Vec2 thrown = *touch - base;
-    return Throw{*touch, thrown / thrown.Length(),
-                 tongue.throwMethod ? Tongue::kPullDistancePercent : TapFactor(view, base, *touch)};
-}
 
 // The tongue's courses of one look at the field, by length factor: the throw method's throws
 // all share one, and each is worked out once.
@@ -211,7 +104,7 @@ class Field {
 
     // `count` futures of a bug.
     BugFutures Futures(const SeenBug& bug, int frames, int count, std::mt19937& random) const {
-        return BugFutures(bug, TurnsOf(view_, bug), view_.bugSpeedFactor, frames, count,
+        return BugFutures(bug, view_.TurnsOf(bug.kind), view_.bugSpeedFactor, frames, count,
                           view_.frameTime, tuning_.flight, random);
     }
 
@@ -284,7 +177,8 @@ std::vector<Candidate> RankCandidates(const FieldView& view, const ShotTuning& t
         if (!lead) continue;
         const float keeps =
             KeepsCourse(bug, kFramesToRelease + lead->frame, view.frameTime, tuning.flight);
-        candidates.push_back({&bug, *lead, keeps + (IsPowerUp(bug) ? tuning.powerUpBonus : 0)});
+        candidates.push_back(
+            {&bug, *lead, keeps + (StartsAPowerUp(bug) ? tuning.powerUpBonus : 0)});
     }
     std::ranges::sort(candidates, std::greater<>(), &Candidate::rank);
     if (static_cast<int>(candidates.size()) > tuning.candidates)
@@ -326,7 +220,7 @@ std::optional<Choice> Choose(const Field& field, Courses& courses, const FieldVi
         for (const Throw& aim : aims[i]) {
             // A power-up bug good enough to throw at goes first, then the likelier hit: an aim
             // that cannot beat the best so far is given up as soon as that is clear.
-            const Bar bar{needed, IsPowerUp(bug) ? tuning.powerUpBonus : 0,
+            const Bar bar{needed, StartsAPowerUp(bug) ? tuning.powerUpBonus : 0,
                           best ? std::optional<float>(bestWorth) : std::nullopt};
             const float chance = field.HitChance(bug, aim, futures, obstacles, bar);
             if (!bar.Passes(chance)) continue;
@@ -335,6 +229,27 @@ std::optional<Choice> Choose(const Field& field, Courses& courses, const FieldVi
         }
     }
     return best;
+}
+
+enum class Verdict { take, wait, single };
+
+// A throw that may eat several against single catches. With a throw for every hit still needed
+// it is taken when it is as sure of a hit as a single catch must be and expects clearly more;
+// with fewer throws than hits, single catches cannot win: it waits for a throw expected to eat
+// more than the level needs a throw, less demanding the longer it waits (and quickly while a
+// power-up runs out), until it settles for what a single catch brings.
+Verdict Weigh(const Sweep& sweep, const Needs& needs, float needed, float waited,
+              const SeenModes& modes, const ShotTuning& tuning) {
+    if (needs.throws <= 0 || needs.hits <= 0) return Verdict::single;
+    if (needs.hits <= needs.throws) {
+        const bool sure = 1 - sweep.worth.noHit >= needed;
+        return sure && sweep.worth.hits >= 1 + tuning.sweepExtra ? Verdict::take : Verdict::single;
+    }
+    const float rate = static_cast<float>(needs.hits) / static_cast<float>(needs.throws);
+    const float patience = tuning.sweepPatience / (modes.Any() ? tuning.modeHaste : 1);
+    const float bar = 1 + (rate + tuning.ambition - 1) * std::max(0.0f, 1 - waited / patience);
+    if (sweep.worth.worth >= bar) return Verdict::take;
+    return bar > 1 ? Verdict::wait : Verdict::single;
 }
 
 }  // namespace
@@ -347,13 +262,22 @@ std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waite
             : std::max(tuning_.leastChance, tuning_.chance - tuning_.patienceDecay * waited);
     Courses courses(view);
     const Field field(view, tuning_, courses);
+    if (view.tongue.throwMethod && view.throwsLeft) {
+        const Needs needs = NeedsOf(view);
+        const std::optional<Sweep> sweep = sweeps_.Plan(view, needs, tuning_.flight, random_);
+        if (sweep) {
+            const Verdict verdict = Weigh(*sweep, needs, needed, waited, view.modes, tuning_);
+            if (verdict == Verdict::take) return sweep->touch;
+            if (verdict == Verdict::wait) return std::nullopt;
+        }
+    }
     const std::optional<Choice> best = Choose(field, courses, view, needed, tuning_, random_);
     if (!best) return std::nullopt;
     // The best of many aims looks better than it is: it is weighed again on fresh futures.
     const std::vector<Obstacle> obstacles =
         field.Obstacles(best->frames, tuning_.checkFutures, random_);
     const BugFutures fresh = field.Futures(*best->bug, best->frames, tuning_.checkFutures, random_);
-    const Bar bar{needed, IsPowerUp(*best->bug) ? tuning_.powerUpBonus : 0, std::nullopt};
+    const Bar bar{needed, StartsAPowerUp(*best->bug) ? tuning_.powerUpBonus : 0, std::nullopt};
     const float chance = field.HitChance(*best->bug, best->aim, fresh, obstacles, bar);
     if (!bar.Passes(chance)) return std::nullopt;
     return best->aim.touch;

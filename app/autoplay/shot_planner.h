@@ -15,6 +15,7 @@
 
 #include "app/autoplay/bug_futures.h"
 #include "app/autoplay/field_view.h"
+#include "app/autoplay/sweep_planner.h"
 
 namespace snaptongue::app {
 
@@ -38,12 +39,22 @@ struct ShotTuning {
     // weighed again against this many fresh futures before the throw.
     int checkFutures = 256;
     FlightModel flight;
+    // Throws that may eat several (sweeps). With a throw to spare for every hit, one is taken
+    // when it expects this many hits more than one. With fewer throws than hits, one is taken
+    // when it expects `ambition` more hits than the level needs a throw, less and less as it
+    // waits, down to one hit after `sweepPatience` seconds (`modeHaste` times sooner while a
+    // power-up runs out).
+    SweepTuning sweep;
+    float sweepExtra = 0.25f;
+    float ambition = 1.0f;
+    float sweepPatience = 60;
+    float modeHaste = 10;
 };
 
 class ShotPlanner {
   public:
     explicit ShotPlanner(ShotTuning tuning = {}, uint32_t seed = 1)
-        : tuning_(tuning), random_(seed) {}
+        : tuning_(tuning), random_(seed), sweeps_(tuning.sweep) {}
 
     // Where to press (screen pixels, whole) for a throw now, if one is good enough; `waited`:
     // seconds since the tongue came to rest without a throw.
@@ -52,6 +63,7 @@ class ShotPlanner {
   private:
     ShotTuning tuning_;
     std::mt19937 random_;  // the sampled futures: the same field gives the same choice
+    SweepPlanner sweeps_;
 };
 
 }  // namespace snaptongue::app

@@ -2,11 +2,32 @@
 // The tongue after a release, frame by frame: the tongue's own rule (game/frog/tongue_rule.h)
 // run ahead from where it stands, for a throw that touches nothing on its way out.
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/autoplay/field_view.h"
 
 namespace snaptongue::app {
+
+// The tongue as it lies in one frame: a rectangle from its base along its direction.
+struct TongueShape {
+    engine::Vec2 base;
+    engine::Vec2 direction;
+    float length = 0;
+    float halfWidth = 0;
+
+    // A circle there overlaps it.
+    bool Touches(engine::Vec2 centre, float radius) const {
+        if (length <= 0) return false;
+        const engine::Vec2 d = centre - base;
+        const float along = d.x * direction.x + d.y * direction.y;
+        const float across = std::abs(d.x * direction.y - d.y * direction.x);
+        const float outAcross = std::max(0.0f, across - halfWidth);
+        const float outAlong = std::max({0.0f, along - length, -along});
+        return outAcross * outAcross + outAlong * outAlong <= radius * radius;
+    }
+};
 
 class TongueCourse {
   public:

@@ -56,6 +56,8 @@ class Bug : public engine::Component {
     engine::Ref<engine::AudioSource> hitSound;
 
     void Update() override { StandardFrameStep(); }
+    // Hits still to take before it is eaten, as its looks tell a player (a hurt bug shows it).
+    int HitsLeft() const { return maxHits - hitCount; }
     // A breakable bug counts a hit; any other runs its hit ability. Then the hit sound plays.
     void OnTriggerEnter(engine::Collider& other) override;
 

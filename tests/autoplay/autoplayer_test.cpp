@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
+#include "app/autoplay/shot_planner.h"
 #include "engine/core/ref.h"
 #include "engine/input/input.h"
 #include "game/frog/tongue.h"
@@ -79,6 +81,71 @@ TEST(Autoplayer, TakesThePowerUpBugFirst) {
     EXPECT_EQ(bot.ThrowsMade(), 1);
     EXPECT_TRUE(PlayUntilGone(field, bot, near, 180));
 }
+
+TEST(Autoplayer, EatsTwoBugsWithOneThrowWhereItCan) {
+    EmptiedCampaign field;
+    engine::Entity& left = field.AddBug({8.55f, 6}, {0, 0});
+    const engine::Ref<engine::Entity> right(&field.AddBug({9.45f, 6}, {0, 0}));
+    Autoplayer bot;
+    EXPECT_TRUE(PlayUntilGone(field, bot, left, 180));
+    EXPECT_FALSE(right);
+    EXPECT_EQ(bot.ThrowsMade(), 1);
+}
+
+struct Weighing {
+    const char* name;
+    std::vector<engine::Vec2> bugs;  // steady
+    int throwsLeft;
+    float waited;  // seconds at rest without a throw
+    int eaten;     // by the throw it plans, played in the game; 0: it plans none yet
+};
+
+void PrintTo(const Weighing& w, std::ostream* out) {
+    *out << w.name;
+}
+
+class SweepOrSingle : public ::testing::TestWithParam<Weighing> {};
+
+// A pair side by side can be eaten with one throw straight up; lone bugs only one at a time.
+TEST_P(SweepOrSingle, ThrowsForMostBugsPerThrowTheLevelCanAfford) {
+    const Weighing& c = GetParam();
+    EmptiedCampaign field;
+    std::vector<engine::Ref<engine::Entity>> bugs;
+    for (const engine::Vec2& at : c.bugs) bugs.emplace_back(&field.AddBug(at, {0, 0}));
+    FieldWatcher watcher;
+    FieldView view;
+    for (int i = 0; i < 40; ++i) {
+        view = watcher.Look(field.scene());
+        field.game().StepFrames(1);
+    }
+    view.throwsLeft = c.throwsLeft;
+    ShotPlanner planner;
+    const std::optional<engine::Vec2> touch = planner.Plan(view, c.waited);
+    ASSERT_EQ(touch.has_value(), c.eaten > 0);
+    if (!touch) return;
+    field.game().TapAt(*touch);
+    auto& tongue = *field.scene().FindObjectOfType<Tongue>();
+    for (int i = 0; i < 120 && tongue.TongueState() != Tongue::ETongueState::still; ++i)
+        field.game().StepFrames(1);
+    int eaten = 0;
+    for (const auto& bug : bugs) eaten += !bug;
+    EXPECT_EQ(eaten, c.eaten);
+}
+
+const std::vector<engine::Vec2> kPairAndOne = {{8.55f, 6}, {9.45f, 6}, {4, 7}};
+const std::vector<engine::Vec2> kThreeApart = {{4, 7}, {9, 5}, {14, 6}};
+
+// Three hits to make: with two throws left it first holds out for a throw worth more than
+// the level's one and a half a throw, then takes the best it has.
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SweepOrSingle,
+    ::testing::Values(Weighing{"PairWithThrowsToSpare", kPairAndOne, 10, 0, 2},
+                      Weighing{"PairWithTooFewThrowsWaitsFirst", kPairAndOne, 2, 0, 0},
+                      Weighing{"PairWithTooFewThrowsInTheEnd", kPairAndOne, 2, 30, 2},
+                      Weighing{"LoneBugsWithThrowsToSpare", kThreeApart, 10, 0, 1},
+                      Weighing{"LoneBugsWithTooFewThrowsWaitFirst", kThreeApart, 2, 0, 0},
+                      Weighing{"LoneBugsWithTooFewThrowsSettleForOne", kThreeApart, 2, 60, 1}),
+    [](const ::testing::TestParamInfo<Weighing>& info) { return info.param.name; });
 
 TEST(Autoplayer, PressesTheButtonAPopupWaitsFor) {
     // A new player's level 1 opens with the bestiary card: touches count only once it is

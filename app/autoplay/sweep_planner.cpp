@@ -1,0 +1,153 @@
+#include "app/autoplay/sweep_planner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/autoplay/throw_touch.h"
+#include "app/autoplay/tongue_course.h"
+#include "game/frog/power_up_controller.h"
+#include "game/frog/tongue.h"
+
+namespace snaptongue::app {
+namespace {
+
+using engine::Vec2;
+
+// An aim this close to the box's bottom corners may find no whole pixel inside it.
+constexpr float kCornerMargin = 0.01f;
+
+// The modes a bug's kind starts: its kill (Hangry, Freeze, the gold bug's three) or a bee's hit.
+struct Modes {
+    bool hangry = false;
+    bool swollen = false;
+    bool freeze = false;
+    bool Any() const { return hangry || swollen || freeze; }
+};
+
+Modes ModesOf(const SeenBug& bug) {
+    if (bug.kind == "bug_Hangry") return {true, false, false};
+    if (bug.kind == "bug_Freeze") return {false, false, true};
+    if (bug.kind == "bug_Gold") return {true, true, true};
+    if (bug.kind == "bug_Bee") return {false, true, false};
+    return {};
+}
+
+// The share of a mode's run that starting it again adds, given the seconds it has left.
+float AddedShare(const Modes& modes, const SeenModes& running, float seconds) {
+    float added = 0;
+    int count = 0;
+    auto add = [&](bool starts, float left) {
+        if (!starts) return;
+        added += (seconds - std::min(left, seconds)) / seconds;
+        ++count;
+    };
+    add(modes.hangry, running.hangry);
+    add(modes.swollen, running.swollen);
+    add(modes.freeze, running.freeze);
+    return count ? added / static_cast<float>(count) : 0;
+}
+
+// The field as it would be with the modes on: the tongue faster or thicker, the bugs slowed
+// (each from its next turn, which comes long before the mode's next throws).
+FieldView WithModes(const FieldView& view, const Modes& modes) {
+    FieldView with = view;
+    if (modes.hangry) {
+        with.tongue.speedFactor = PowerUpController::kHangryTongueSpeed;
+        with.tongue.motion.recoilDurationRemaining =
+            with.tongue.timing.recoilDurationStart / with.tongue.speedFactor;
+    }
+    if (modes.swollen) with.tongue.thicknessFactor = PowerUpController::kSwollenSize;
+    if (modes.freeze && view.bugSpeedFactor == 1) {
+        with.bugSpeedFactor = PowerUpController::kFreezeBugSpeed;
+        for (SeenBug& bug : with.bugs) bug.velocity = bug.velocity * with.bugSpeedFactor;
+    }
+    return with;
+}
+
+// The throw method's directions through the aiming box.
+std::pair<float, float> BoxAngles(const FieldView& view) {
+    const Vec2 base = view.projection.ToScreen(view.tongue.base);
+    const Vec2 right = Vec2{view.aim.right.x, view.aim.left.y} - base;
+    const Vec2 left = view.aim.left - base;
+    return {std::atan2(right.y, right.x) + kCornerMargin,
+            std::atan2(left.y, left.x) - kCornerMargin};
+}
+
+std::vector<float> PlainWorths(const FieldView& view) {
+    std::vector<float> worths;
+    for (const SeenBug& bug : view.bugs) worths.push_back(bug.edible && bug.counted ? 1.0f : 0.0f);
+    return worths;
+}
+
+ThrowOutcomes::Aim BestOfFan(const FieldView& view, std::span<const float> worths, int futures,
+                             const SweepTuning& tuning, const FlightModel& flight,
+                             std::mt19937& random) {
+    const TongueCourse course(view.tongue, Tongue::kPullDistancePercent, view.frameTime);
+    const ThrowOutcomes outcomes(view, course, worths, futures, flight, random);
+    const auto [from, to] = BoxAngles(view);
+    const std::vector<ThrowOutcomes::Aim> fan = outcomes.Fan(from, to, tuning.step);
+    return *std::ranges::max_element(fan, {}, [](const auto& aim) { return aim.worth.worth; });
+}
+
+}  // namespace
+
+Needs NeedsOf(const FieldView& view) {
+    Needs needs;
+    for (const SeenBug& bug : view.bugs)
+        if (bug.counted) needs.hits += bug.hitsLeft;
+    needs.throws = view.throwsLeft.value_or(0);
+    return needs;
+}
+
+std::vector<float> SweepPlanner::Worths(const FieldView& view, const Needs& needs,
+                                        const FlightModel& flight, std::mt19937& random) {
+    std::vector<float> worths = PlainWorths(view);
+    const bool anyModes = std::ranges::any_of(
+        view.bugs, [](const SeenBug& b) { return b.edible && ModesOf(b).Any(); });
+    if (!anyModes) {
+        modeGains_.clear();
+        return worths;
+    }
+    modeGainsAge_ += view.frameTime;
+    if (modeGains_.empty() || modeGainsAge_ >= tuning_.modeGainSeconds) {
+        modeGains_.clear();
+        modeGainsAge_ = 0;
+        const float now =
+            BestOfFan(view, worths, tuning_.modeFutures, tuning_, flight, random).worth.worth;
+        for (const SeenBug& bug : view.bugs) {
+            const Modes modes = ModesOf(bug);
+            if (!bug.edible || !modes.Any() || modeGains_.contains(bug.kind)) continue;
+            const FieldView with = WithModes(view, modes);
+            const float then =
+                BestOfFan(with, PlainWorths(with), tuning_.modeFutures, tuning_, flight, random)
+                    .worth.worth;
+            modeGains_[bug.kind] = std::max(0.0f, then - now);
+        }
+    }
+    const float throwsInMode = std::clamp(static_cast<float>(needs.throws - 1), 0.0f,
+                                          tuning_.modeSeconds / tuning_.secondsPerThrow);
+    for (size_t b = 0; b < view.bugs.size(); ++b) {
+        const SeenBug& bug = view.bugs[b];
+        const auto gain = modeGains_.find(bug.kind);
+        if (!bug.edible || gain == modeGains_.end()) continue;
+        worths[b] +=
+            gain->second * throwsInMode * AddedShare(ModesOf(bug), view.modes, tuning_.modeSeconds);
+    }
+    return worths;
+}
+
+std::optional<Sweep> SweepPlanner::Plan(const FieldView& view, const Needs& needs,
+                                        const FlightModel& flight, std::mt19937& random) {
+    if (view.bugs.empty()) return std::nullopt;
+    const std::vector<float> worths = Worths(view, needs, flight, random);
+    const ThrowOutcomes::Aim best =
+        BestOfFan(view, worths, tuning_.futures, tuning_, flight, random);
+    const std::optional<Throw> aim = ThrowAlong(view, {std::cos(best.angle), std::sin(best.angle)});
+    if (!aim) return std::nullopt;
+    // The best of many aims looks better than it is: it is weighed again on fresh futures.
+    const TongueCourse course(view.tongue, Tongue::kPullDistancePercent, view.frameTime);
+    const ThrowOutcomes fresh(view, course, worths, tuning_.checkFutures, flight, random);
+    return Sweep{aim->touch, fresh.Along(aim->direction)};
+}
+
+}  // namespace snaptongue::app

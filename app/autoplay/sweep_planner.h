@@ -1,0 +1,65 @@
+#pragma once
+// The throw of the throw method expected to eat most: a fan of aims across the aiming box is
+// weighed against sampled futures of every bug (ThrowOutcomes), so an aim that passes through
+// two bugs at once, or one that misses beside bugs about to cross its line so that its way back
+// sweeps them up, is found as readily as a plain catch. A power-up bug is worth what its mode
+// would add: the fan is weighed again as if the mode ran, and the gain counts for the throws the
+// mode would last; so it is taken when its mode pays most, and left while that mode still runs.
+
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "app/autoplay/bug_futures.h"
+#include "app/autoplay/field_view.h"
+#include "app/autoplay/throw_outcomes.h"
+
+namespace snaptongue::app {
+
+struct SweepTuning {
+    int futures = 32;        // per bug, for the fan
+    int checkFutures = 256;  // per bug, for the chosen aim
+    int modeFutures = 16;    // per bug, for the fan as if a mode ran
+    float step = 0.00873f;   // radians between two aims of the fan (half a degree)
+    // A mode lasts this long, and a throw with the wait before it about this long: the throws a
+    // power-up's gain counts for.
+    float modeSeconds = 7;
+    float secondsPerThrow = 1.2f;
+    // The modes' gains are weighed again after this long (they change slowly with the field).
+    float modeGainSeconds = 0.5f;
+};
+
+// The hits the level still needs and the throws left for them.
+struct Needs {
+    int hits = 0;
+    int throws = 0;
+};
+Needs NeedsOf(const FieldView& view);
+
+struct Sweep {
+    engine::Vec2 touch;  // screen pixels, whole
+    ThrowWorth worth;    // weighed on fresh futures
+};
+
+class SweepPlanner {
+  public:
+    explicit SweepPlanner(SweepTuning tuning = {}) : tuning_(tuning) {}
+
+    // The best aim of the fan, weighed again on fresh futures; none without bugs to eat.
+    std::optional<Sweep> Plan(const FieldView& view, const Needs& needs, const FlightModel& flight,
+                              std::mt19937& random);
+
+  private:
+    // What a hit on each bug is worth: one for a counted bug, more for a power-up's kill (or a
+    // bee's hit) by the gain of its mode.
+    std::vector<float> Worths(const FieldView& view, const Needs& needs, const FlightModel& flight,
+                              std::mt19937& random);
+
+    SweepTuning tuning_;
+    // The gain of each kind's modes, per throw, and how long ago it was weighed.
+    std::map<std::string, float> modeGains_;
+    float modeGainsAge_ = 0;
+};
+
+}  // namespace snaptongue::app
