@@ -29,9 +29,15 @@ constexpr float kSecondsOnAMenu = 0.8f;
 void Autoplayer::BeforeFrame(engine::Engine& engine) {
     const FieldView view = watcher_.Look(engine.scene());
     decided_ = view.decided;
+    tally_.Look(view);
     if (pressed_) {
         engine.input().Queue(engine::InputEvent::Up(*pressed_));
         pressed_.reset();
+        return;
+    }
+    // The bank's purchase panel has a "Close" of its own: no popup's.
+    if (shopper_.Busy() && !view.decided) {
+        AtTheBank(engine, view);
         return;
     }
     if (const std::optional<engine::Vec2> button = ButtonToPress(view)) {
@@ -47,11 +53,34 @@ void Autoplayer::BeforeFrame(engine::Engine& engine) {
     if (view.decided || !view.tongue.atRest) return;
     if (const std::optional<engine::Vec2> touch = planner_.Plan(view, waited_)) {
         Press(engine, *touch);
-        ++throws_;
+        const bool fromBank = engine.time().now < bankModeUntil_;
+        tally_.Thrown(view, !view.modes.Any() ? ModeSource::none
+                            : fromBank        ? ModeSource::bank
+                                              : ModeSource::bug);
         waited_ = 0;
+        bankTried_ = false;
         return;
     }
     waited_ += view.frameTime;
+    AtTheBank(engine, view);
+}
+
+void Autoplayer::AtTheBank(engine::Engine& engine, const FieldView& view) {
+    if (!shopper_.Busy()) {
+        const bool due = planner_.HoldingOut() && !view.modes.Any() && !bankTried_ &&
+                         waited_ >= planner_.Tuning().bankPatience;
+        if (!due) return;
+        bankTried_ = true;
+        const std::optional<BankPowerUp> powerUp = planner_.FromBank(view);
+        if (!powerUp || !shopper_.Start(*powerUp, view.bank)) return;
+    }
+    if (const std::optional<BankShopper::Press> press = shopper_.Next(view)) {
+        Press(engine, press->at);
+        if (press->spent) {
+            tally_.BankUsed();
+            bankModeUntil_ = engine.time().now + planner_.Tuning().sweep.modeSeconds;
+        }
+    }
 }
 
 std::optional<Autoplayer::Choice> Autoplayer::PopupButton(const FieldView& view) {

@@ -5,14 +5,18 @@
 // first watches the videos for lives), and otherwise, with the tongue at rest, presses where
 // the shot planner says and releases on the next frame. Once a level is decided it presses
 // "Next" (or "Replay" after a loss) after a pause, so a window shows it playing on; on the
-// menus it goes to the level it has to play (MenuButtonToPress).
+// menus it goes to the level it has to play (MenuButtonToPress). When the level has fewer
+// throws than hits and no throw eats enough of them, it takes a power-up from the bank drawer
+// (BankShopper), through the drawer's buttons. ThrowTally keeps what its throws did.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/autoplay/bank_shopper.h"
 #include "app/autoplay/field_view.h"
 #include "app/autoplay/shot_planner.h"
+#include "app/autoplay/throw_tally.h"
 
 namespace engine {
 class Engine;
@@ -27,7 +31,8 @@ class Autoplayer {
     // Between frames: reads the scene as the last frame left it, queues the next frame's input.
     void BeforeFrame(engine::Engine& engine);
 
-    int ThrowsMade() const { return throws_; }
+    int ThrowsMade() const { return tally_.Record().throws; }
+    const AutoplayRecord& Record() const { return tally_.Record(); }
     // The level was decided by the last frame it looked at.
     bool SawLevelDecided() const { return decided_; }
 
@@ -40,6 +45,8 @@ class Autoplayer {
     std::optional<engine::Vec2> ButtonToPress(const FieldView& view);
     // The open popup's button to press; out of lives, the video for a life.
     std::optional<Choice> PopupButton(const FieldView& view);
+    // With the tongue at rest: goes on with a visit to the bank, or starts one when it is due.
+    void AtTheBank(engine::Engine& engine, const FieldView& view);
     // Presses `at` for the next frame and releases it on the one after.
     void Press(engine::Engine& engine, engine::Vec2 at);
     // The same on a menu, once a screen has been seen a moment.
@@ -56,8 +63,11 @@ class Autoplayer {
     bool menuPressed_ = false;
     int videosWatched_ = 0;  // for the "Out of lives" popup in view
     float videoWaited_ = 0;  // seconds that popup has waited for its next video
-    int throws_ = 0;
     bool decided_ = false;
+    ThrowTally tally_;
+    BankShopper shopper_;
+    bool bankTried_ = false;    // in this wait for a throw
+    double bankModeUntil_ = 0;  // game time: a mode running till then came from the bank
 };
 
 }  // namespace snaptongue::app

@@ -165,6 +165,9 @@ FieldView FieldWatcher::Look(engine::Scene& scene) {
     if (const auto* save = parts_.save.get()) {
         view.lives = save->GetLifeCountRegular();
         view.maxLives = save->GetMaxRegularCount();
+        view.bank = {
+            {save->GetPowerUp_Hangry(), save->GetPowerUp_Swollen(), save->GetPowerUp_Freeze()},
+            save->GetStarBank()};
     }
     if (const auto* popup = parts_.popup.get(); popup && popup->IsShown())
         view.message = popup->notificationHeader ? popup->notificationHeader->text : "";

@@ -4,6 +4,7 @@
 // area on the screen, and the button that an open popup waits for. The autoplayer decides
 // from this alone; it never changes the scene.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -79,6 +80,13 @@ struct SeenModes {
     bool Any() const { return hangry > 0 || swollen > 0 || freeze > 0; }
 };
 
+// The bank as its drawer shows it: the power-ups in stock (Hangry, Swollen, Freeze) and the
+// stars to spend.
+struct SeenBank {
+    std::array<int, 3> stock{};
+    int stars = 0;
+};
+
 // Its kill starts a power-up mode (Hangry, Freeze, or all three for the gold bug).
 bool StartsAPowerUp(const SeenBug& bug);
 
@@ -112,6 +120,7 @@ struct FieldView {
     // The lives as the lives panel would show them, and their maximum (0 and 0 without a save).
     int lives = 0;
     int maxLives = 0;
+    SeenBank bank;
 };
 
 // Looks at the scene frame after frame, remembering the bugs' flight to tell how long each

@@ -254,7 +254,23 @@ Verdict Weigh(const Sweep& sweep, const Needs& needs, float needed, float waited
 
 }  // namespace
 
+std::optional<BankPowerUp> ShotPlanner::FromBank(const FieldView& view) {
+    const std::array<float, 3> gains = sweeps_.BankGains(view, tuning_.flight, random_);
+    std::optional<BankPowerUp> best;
+    float bestGain = 0;
+    for (int p = 0; p < 3; ++p) {
+        const auto powerUp = static_cast<BankPowerUp>(p);
+        const bool available = view.bank.stock[p] > 0 || view.bank.stars >= PriceOf(powerUp);
+        if (available && gains[p] > bestGain) {
+            best = powerUp;
+            bestGain = gains[p];
+        }
+    }
+    return best;
+}
+
 std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waited) {
+    holdingOut_ = false;
     if (!view.playable || !view.tongue.atRest || view.tongue.length <= 0) return std::nullopt;
     const float needed =
         view.againstTheClock
@@ -268,7 +284,8 @@ std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waite
         if (sweep) {
             const Verdict verdict = Weigh(*sweep, needs, needed, waited, view.modes, tuning_);
             if (verdict == Verdict::take) return sweep->touch;
-            if (verdict == Verdict::wait) return std::nullopt;
+            holdingOut_ = verdict == Verdict::wait;
+            if (holdingOut_) return std::nullopt;
         }
     }
     const std::optional<Choice> best = Choose(field, courses, view, needed, tuning_, random_);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 
+#include "app/autoplay/bank_shopper.h"
 #include "app/autoplay/bug_futures.h"
 #include "app/autoplay/field_view.h"
 #include "app/autoplay/sweep_planner.h"
@@ -49,6 +50,9 @@ struct ShotTuning {
     float ambition = 1.0f;
     float sweepPatience = 60;
     float modeHaste = 10;
+    // Held out this long for a throw worth the level's hits a throw, with no mode running, it
+    // takes a power-up from the bank: halfway to settling for single catches, which lose.
+    float bankPatience = 30;
 };
 
 class ShotPlanner {
@@ -59,11 +63,19 @@ class ShotPlanner {
     // Where to press (screen pixels, whole) for a throw now, if one is good enough; `waited`:
     // seconds since the tongue came to rest without a throw.
     std::optional<engine::Vec2> Plan(const FieldView& view, float waited);
+    // The last plan threw nothing because the level has fewer throws than hits and no throw yet
+    // eats enough of them.
+    bool HoldingOut() const { return holdingOut_; }
+    // The bank's power-up that adds most to the best throw now, of those in stock or
+    // affordable; none if none adds anything.
+    std::optional<BankPowerUp> FromBank(const FieldView& view);
+    const ShotTuning& Tuning() const { return tuning_; }
 
   private:
     ShotTuning tuning_;
     std::mt19937 random_;  // the sampled futures: the same field gives the same choice
     SweepPlanner sweeps_;
+    bool holdingOut_ = false;
 };
 
 }  // namespace snaptongue::app

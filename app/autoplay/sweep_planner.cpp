@@ -89,6 +89,15 @@ ThrowOutcomes::Aim BestOfFan(const FieldView& view, std::span<const float> worth
     return *std::ranges::max_element(fan, {}, [](const auto& aim) { return aim.worth.worth; });
 }
 
+// The best fan's expected worth with `modes` on, less `now`, its worth without them.
+float ModeGain(const FieldView& view, const Modes& modes, float now, const SweepTuning& tuning,
+               const FlightModel& flight, std::mt19937& random) {
+    const FieldView with = WithModes(view, modes);
+    return BestOfFan(with, PlainWorths(with), tuning.modeFutures, tuning, flight, random)
+               .worth.worth -
+           now;
+}
+
 }  // namespace
 
 Needs NeedsOf(const FieldView& view) {
@@ -117,11 +126,8 @@ std::vector<float> SweepPlanner::Worths(const FieldView& view, const Needs& need
         for (const SeenBug& bug : view.bugs) {
             const Modes modes = ModesOf(bug);
             if (!bug.edible || !modes.Any() || modeGains_.contains(bug.kind)) continue;
-            const FieldView with = WithModes(view, modes);
-            const float then =
-                BestOfFan(with, PlainWorths(with), tuning_.modeFutures, tuning_, flight, random)
-                    .worth.worth;
-            modeGains_[bug.kind] = std::max(0.0f, then - now);
+            modeGains_[bug.kind] =
+                std::max(0.0f, ModeGain(view, modes, now, tuning_, flight, random));
         }
     }
     const float throwsInMode = std::clamp(static_cast<float>(needs.throws - 1), 0.0f,
@@ -134,6 +140,19 @@ std::vector<float> SweepPlanner::Worths(const FieldView& view, const Needs& need
             gain->second * throwsInMode * AddedShare(ModesOf(bug), view.modes, tuning_.modeSeconds);
     }
     return worths;
+}
+
+std::array<float, 3> SweepPlanner::BankGains(const FieldView& view, const FlightModel& flight,
+                                             std::mt19937& random) const {
+    const float now =
+        BestOfFan(view, PlainWorths(view), tuning_.modeFutures, tuning_, flight, random)
+            .worth.worth;
+    const std::array<Modes, 3> modes = {Modes{true, false, false}, Modes{false, true, false},
+                                        Modes{false, false, true}};
+    std::array<float, 3> gains{};
+    for (size_t m = 0; m < modes.size(); ++m)
+        gains[m] = ModeGain(view, modes[m], now, tuning_, flight, random);
+    return gains;
 }
 
 std::optional<Sweep> SweepPlanner::Plan(const FieldView& view, const Needs& needs,

@@ -6,6 +6,7 @@
 // would add: the fan is weighed again as if the mode ran, and the gain counts for the throws the
 // mode would last; so it is taken when its mode pays most, and left while that mode still runs.
 
+#include <array>
 #include <map>
 #include <optional>
 #include <random>
@@ -49,6 +50,11 @@ class SweepPlanner {
     // The best aim of the fan, weighed again on fresh futures; none without bugs to eat.
     std::optional<Sweep> Plan(const FieldView& view, const Needs& needs, const FlightModel& flight,
                               std::mt19937& random);
+
+    // What each of the bank's power-ups (Hangry, Swollen, Freeze) would add to the best throw
+    // of the fan now, in expected hits.
+    std::array<float, 3> BankGains(const FieldView& view, const FlightModel& flight,
+                                   std::mt19937& random) const;
 
   private:
     // What a hit on each bug is worth: one for a counted bug, more for a power-up's kill (or a

@@ -10,8 +10,10 @@
 #include "app/autoplay/shot_planner.h"
 #include "engine/core/ref.h"
 #include "engine/input/input.h"
+#include "game/frog/power_up_controller.h"
 #include "game/frog/tongue.h"
 #include "game/play/game_manager_campaign.h"
+#include "game/progress/access_save_data.h"
 #include "game/ui/canvas_slider.h"
 #include "tests/autoplay/emptied_campaign.h"
 
@@ -90,7 +92,64 @@ TEST(Autoplayer, EatsTwoBugsWithOneThrowWhereItCan) {
     EXPECT_TRUE(PlayUntilGone(field, bot, left, 180));
     EXPECT_FALSE(right);
     EXPECT_EQ(bot.ThrowsMade(), 1);
+    for (int i = 0; i < 60; ++i) {  // the tongue comes back: the throw is tallied
+        bot.BeforeFrame(field.game().engine());
+        field.game().StepFrames(1);
+    }
+    EXPECT_EQ(bot.Record().hits, 2);
+    EXPECT_EQ(bot.Record().extraHits, 1);
 }
+
+struct BankVisit {
+    const char* name;
+    int stars;
+    int stock;  // of each power-up
+    int starsLeft;
+    int stockLeft;  // of the three together
+};
+
+void PrintTo(const BankVisit& v, std::ostream* out) {
+    *out << v.name;
+}
+
+class BankVisits : public ::testing::TestWithParam<BankVisit> {};
+
+// Sixteen lone bugs and fifteen throws: no throw eats enough of them, so once it has held out
+// a while the bot takes a power-up from the drawer, by its buttons.
+TEST_P(BankVisits, TakesAPowerUpWhenSingleCatchesCannotWin) {
+    const BankVisit& c = GetParam();
+    EmptiedCampaign field;
+    for (int i = 0; i < 16; ++i)
+        field.AddBug({2.5f + 1.8f * static_cast<float>(i % 8), 4.5f + 2.5f * (i / 8)}, {0, 0});
+    auto& save = *field.scene().FindObjectOfType<AccessSaveData>();
+    save.AddStarBank(c.stars - save.GetStarBank());
+    save.AddPowerUp_Hangry(c.stock);
+    save.AddPowerUp_Swollen(c.stock);
+    save.AddPowerUp_Freeze(c.stock);
+    auto& powerUps = *field.scene().FindObjectOfType<PowerUpController>();
+    ShotTuning tuning;
+    tuning.bankPatience = 0.5f;
+    Autoplayer bot(tuning);
+    bool modeOn = false;
+    for (int i = 0; i < 600 && !modeOn; ++i) {
+        bot.BeforeFrame(field.game().engine());
+        field.game().StepFrames(1);
+        modeOn = powerUps.tongueSpeed != 1 || powerUps.Swollen != 1 || powerUps.bugSpeed != 1;
+    }
+    EXPECT_TRUE(modeOn);
+    EXPECT_EQ(bot.Record().bankUses, 1);
+    EXPECT_EQ(save.GetStarBank(), c.starsLeft);
+    EXPECT_EQ(save.GetPowerUp_Hangry() + save.GetPowerUp_Swollen() + save.GetPowerUp_Freeze(),
+              c.stockLeft);
+    EXPECT_EQ(bot.ThrowsMade(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Banks, BankVisits,
+                         ::testing::Values(BankVisit{"UsesAStockedOneFirst", 20, 1, 20, 2},
+                                           BankVisit{"BuysTheOneItCanAfford", 3, 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<BankVisit>& info) {
+                             return info.param.name;
+                         });
 
 struct Weighing {
     const char* name;

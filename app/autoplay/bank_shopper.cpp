@@ -1,0 +1,76 @@
+#include "app/autoplay/bank_shopper.h"
+
+#include "content/bank.h"
+
+namespace snaptongue::app {
+namespace {
+
+// The drawer's tab and the purchase panel's button in it.
+constexpr const char* kTab = "Bank";
+constexpr const char* kShop = "Buy";
+
+}  // namespace
+
+std::string NameOf(BankPowerUp powerUp) {
+    switch (powerUp) {
+        case BankPowerUp::Hangry:
+            return "Hangry";
+        case BankPowerUp::Swollen:
+            return "Swollen";
+        case BankPowerUp::Freeze:
+            break;
+    }
+    return "Freeze";
+}
+
+int PriceOf(BankPowerUp powerUp) {
+    switch (powerUp) {
+        case BankPowerUp::Hangry:
+            return content::kHangryPrice;
+        case BankPowerUp::Swollen:
+            return content::kSwollenPrice;
+        case BankPowerUp::Freeze:
+            break;
+    }
+    return content::kFreezePrice;
+}
+
+bool BankShopper::Start(BankPowerUp powerUp, const SeenBank& bank) {
+    const std::string name = NameOf(powerUp);
+    // Using a stock closes the drawer by itself; a purchase closes only its panel.
+    if (bank.stock[static_cast<int>(powerUp)] > 0) {
+        steps_ = {name, kTab};
+        spending_ = name;
+    } else if (bank.stars >= PriceOf(powerUp)) {
+        steps_ = {kTab, "Buy " + name, kShop, kTab};
+        spending_ = "Buy " + name;
+    } else {
+        return false;
+    }
+    seenAt_.reset();
+    seenFor_ = 0;
+    waited_ = 0;
+    return true;
+}
+
+std::optional<BankShopper::Press> BankShopper::Next(const FieldView& view) {
+    if (steps_.empty()) return std::nullopt;
+    const auto it = view.buttons.find(steps_.back());
+    const std::optional<engine::Vec2> at =
+        it == view.buttons.end() ? std::nullopt : std::optional<engine::Vec2>(it->second);
+    seenFor_ = at && seenAt_ && *at == *seenAt_ ? seenFor_ + 1 : 0;
+    seenAt_ = at;
+    if (seenFor_ + 1 < kSteadyLooks) {
+        waited_ += view.frameTime;
+        if (waited_ > kSecondsForAButton) steps_.clear();
+        return std::nullopt;
+    }
+    const Press press{*at, steps_.back() == spending_};
+    steps_.pop_back();
+    seenAt_.reset();
+    seenFor_ = 0;
+    waited_ = 0;
+    return press;
+}
+
+}  // namespace snaptongue::app
