@@ -146,6 +146,7 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
         {"--replay", {true, File(&CommandLine::replay), "a file name"}},
         {"--hash-stream", {true, File(&CommandLine::hashStream), "a file name"}},
         {"--report", {true, File(&CommandLine::report), "a file name"}},
+        {"--redraw-report", {true, File(&CommandLine::redrawReport), "a file name"}},
         {"--levels",
          {true,
           [](CommandLine& c, std::string_view v) {
@@ -297,7 +298,10 @@ Options:
                             the game ends in the recorded state
   --hash-stream FILE        write the game state's hash after every frame, to compare runs
   --report FILE.csv         with --headless --autoplay --levels A-B [--seeds K]: play every
-                            level K times (seeds 1 to K, or from --seed) and write a table
+                            level K times (seeds 1 to K, or from --seed) and write a table,
+                            its chart FILE.svg and its summary FILE-levels.md
+  --redraw-report FILE.csv  write the chart and the summary of a report's table again (after
+                            joining the tables of several runs)
   --log-level LEVEL         what is printed: info (everything), notice (the default:
                             warnings, errors and the few lines a player should see), warning
                             or error; the whole log is always in snaptongue.log in the data

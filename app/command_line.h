@@ -4,7 +4,8 @@
 //              [--summary] [--windowed WxH | --fullscreen] [--max-fps N] [--fixed-time]
 //              [--screenshot-at FRAME:FILE]...
 //              [--autoplay] [--record FILE | --replay FILE] [--hash-stream FILE]
-//              [--levels A-B --seeds K --report FILE] [--log-level LEVEL] [-h | --help]
+//              [--levels A-B --seeds K --report FILE] [--redraw-report FILE]
+//              [--log-level LEVEL] [-h | --help]
 // Options take their value as the next argument or after '=' (--level=4).
 
 #include <cstdint>
@@ -67,6 +68,7 @@ struct CommandLine {
     std::optional<LevelRange> levels;  // the campaign report's levels
     int seeds = 1;                     // games per level in the report
     std::filesystem::path report;
+    std::filesystem::path redrawReport;  // a report's table to draw the chart and summary of
     // What reaches stderr: by default the warnings and the few lines a player should see.
     engine::LogLevel logLevel = engine::LogLevel::Notice;
     bool help = false;

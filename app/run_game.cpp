@@ -129,6 +129,7 @@ int CheckReplay(const Replay& replay, const SessionResult& result, std::ostream&
 }  // namespace
 
 int RunGame(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (!options.redrawReport.empty()) return RedrawReport(options.redrawReport, out, err);
     std::optional<Replay> replay;
     if (!options.replay.empty()) {
         replay = LoadReplay(options.replay, err);

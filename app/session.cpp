@@ -93,14 +93,15 @@ class ReplayFolder {
 };
 
 // The engine's first scene is empty and never runs a frame: a save service placed there sets
-// the level that the real first scene reads when it starts.
-void SetCurrentLevel(engine::Engine& engine, int level) {
+// the level (and the star bank) that the real first scene reads when it starts.
+void SetProgress(engine::Engine& engine, std::optional<int> level, std::optional<int> starBank) {
     engine::Scene& scene = engine.scene();
     AccessSaveData* save = nullptr;
     scene.Build(
         [&] { save = &scene.CreateEntity("CommandLineLevel").AddComponent<AccessSaveData>(); });
     save->Start();
-    save->SetCurrentLevel(level);
+    if (level) save->SetCurrentLevel(*level);
+    if (starBank) save->AddStarBank(*starBank - save->GetStarBank());
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
@@ -160,7 +161,7 @@ SessionResult RunSession(const SessionPlan& plan) {
         r.dataFiles = std::move(*files);
     }
     const std::optional<int> level = plan.replay ? plan.replay->level : plan.level;
-    if (level) SetCurrentLevel(engine, *level);
+    if (level || plan.starBank) SetProgress(engine, level, plan.starBank);
     engine.StartScene(plan.replay ? plan.replay->scene : plan.scene);
 
     std::unique_ptr<Autoplayer> bot = plan.autoplay ? std::make_unique<Autoplayer>() : nullptr;
@@ -229,6 +230,7 @@ SessionResult RunSession(const SessionPlan& plan) {
     }
     result.wallSeconds = SecondsSince(start);
     result.play = SummarizePlay(engine.scene());
+    if (bot) result.autoplay = bot->Record();
     result.frames = engine.time().frameCount;
     result.seconds = engine.time().now;
     char speed[128];

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/throw_tally.h"
 #include "app/replay/replay_file.h"
 #include "engine/core/engine_config.h"
 #include "game/play/play_summary.h"
@@ -21,6 +22,9 @@ struct SessionPlan {
     std::optional<int> level;
     std::optional<int64_t> frames;  // at most this many
     bool autoplay = false;
+    // Stars in the player's bank before the first scene (the campaign report's players come
+    // to each level with what the levels before it paid).
+    std::optional<int> starBank;
     const Replay* replay = nullptr;  // its input drives the frames, in a fresh data folder
     bool record = false;
     std::filesystem::path hashStream;
@@ -41,6 +45,7 @@ struct SessionResult {
     // and to the end of the last.
     double firstFrameSeconds = 0;
     double wallSeconds = 0;
+    std::optional<AutoplayRecord> autoplay;  // what the autoplayer's throws did
     std::optional<Replay> recorded;
     // A replay with frame hashes: the first frame that went another way, if one did.
     std::optional<FrameDifference> firstDifference;
