@@ -139,19 +139,20 @@ std::string ReportCsv(std::span<const ReportRow> rows) {
     for (const Column& column : kColumns) csv += std::string(csv.empty() ? "" : ",") + column.name;
     csv += '\n';
     for (const ReportRow& row : rows) {
-        for (size_t c = 0; c < kColumns.size(); ++c)
-            csv += (c ? "," : "") + std::visit(
-                                        [&](auto field) {
-                                            using T = std::decay_t<decltype(row.*field)>;
-                                            if constexpr (std::is_same_v<T, double>)
-                                                return Number(row.*field);
-                                            else if constexpr (std::is_same_v<T, int>)
-                                                return std::to_string(row.*field);
-                                            else
-                                                return row.*field ? std::to_string(*(row.*field))
-                                                                  : std::string();
-                                        },
-                                        kColumns[c].field);
+        for (size_t c = 0; c < kColumns.size(); ++c) {
+            if (c) csv += ',';
+            csv += std::visit(
+                [&](auto field) {
+                    using T = std::decay_t<decltype(row.*field)>;
+                    if constexpr (std::is_same_v<T, double>)
+                        return Number(row.*field);
+                    else if constexpr (std::is_same_v<T, int>)
+                        return std::to_string(row.*field);
+                    else
+                        return row.*field ? std::to_string(*(row.*field)) : std::string();
+                },
+                kColumns[c].field);
+        }
         csv += '\n';
     }
     return csv;

@@ -81,13 +81,15 @@ std::string ReportChartSvg(std::span<const ReportRow> rows) {
                 " transform=\"rotate(-90 18 " + Fixed(kTop + kPlotHeight / 2) + ")\"");
     // Biome borders, before the bars so the bars stay readable.
     for (size_t i = 0; i < rows.size(); ++i) {
+        // After a jump in the numbers come the extra levels, with backgrounds of their own.
         const int biome = BiomeOfLevel(rows[i].level);
-        const bool border = i == 0 || biome != BiomeOfLevel(rows[i - 1].level) ||
-                            rows[i].level != rows[i - 1].level + 1;
-        if (!border) continue;
+        const bool jump = i > 0 && rows[i].level != rows[i - 1].level + 1;
+        if (i > 0 && !jump && biome == BiomeOfLevel(rows[i - 1].level)) continue;
         svg += Line(x(i), kTop - 8, x(i), bottom, "stroke=\"#555555\" stroke-dasharray=\"4 3\"");
-        svg += Text(x(i) + 3, kTop - 10, "biome " + std::to_string(biome), "start",
-                    " fill=\"#555555\"");
+        svg += Text(
+            x(i) + 3, kTop - 10,
+            jump ? "from level " + std::to_string(rows[i].level) : "biome " + std::to_string(biome),
+            "start", " fill=\"#555555\"");
     }
     // Bars, boss marks and level numbers.
     for (size_t i = 0; i < rows.size(); ++i) {

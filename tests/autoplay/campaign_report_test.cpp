@@ -155,9 +155,10 @@ TEST(CampaignReport, ItsChartMarksTheBossLevelsTheBiomesAndTheLevelsNeverWon) {
     EXPECT_EQ(svg.rfind("<svg ", 0), 0u);
     EXPECT_EQ(count("<rect x="), 5 + 1);  // a bar a level, and the legend's
     EXPECT_EQ(count("<path "), 1 + 1);    // level 20's boss, and the legend's
-    EXPECT_EQ(count(">biome "), 3 + 1);   // 19, 21, 201 after the gap; the legend
-    EXPECT_EQ(count(">×</text>"), 1);     // level 22
-    EXPECT_EQ(count("<polyline"), 2);     // the stars, broken at the gap
+    EXPECT_EQ(count(">biome "), 2 + 1);   // 19, 21, and the legend's
+    EXPECT_EQ(count(">from level 201<"), 1);
+    EXPECT_EQ(count(">×</text>"), 1);  // level 22
+    EXPECT_EQ(count("<polyline"), 2);  // the stars, broken at the gap
     EXPECT_NE(svg.find("level 22: 0 of 10 won"), std::string::npos);
 }
 
