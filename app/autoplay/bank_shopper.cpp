@@ -9,30 +9,23 @@ namespace {
 constexpr const char* kTab = "Bank";
 constexpr const char* kShop = "Buy";
 
+// By BankPowerUp: the name on its buttons and its price.
+struct PowerUpLabel {
+    const char* name;
+    int price;
+};
+constexpr PowerUpLabel kPowerUps[] = {{"Hangry", content::kHangryPrice},
+                                      {"Swollen", content::kSwollenPrice},
+                                      {"Freeze", content::kFreezePrice}};
+
 }  // namespace
 
 std::string NameOf(BankPowerUp powerUp) {
-    switch (powerUp) {
-        case BankPowerUp::Hangry:
-            return "Hangry";
-        case BankPowerUp::Swollen:
-            return "Swollen";
-        case BankPowerUp::Freeze:
-            break;
-    }
-    return "Freeze";
+    return kPowerUps[static_cast<int>(powerUp)].name;
 }
 
 int PriceOf(BankPowerUp powerUp) {
-    switch (powerUp) {
-        case BankPowerUp::Hangry:
-            return content::kHangryPrice;
-        case BankPowerUp::Swollen:
-            return content::kSwollenPrice;
-        case BankPowerUp::Freeze:
-            break;
-    }
-    return content::kFreezePrice;
+    return kPowerUps[static_cast<int>(powerUp)].price;
 }
 
 bool BankShopper::Start(BankPowerUp powerUp, const SeenBank& bank) {
