@@ -272,14 +272,16 @@ std::optional<BankPowerUp> ShotPlanner::FromBank(const FieldView& view) {
 std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waited) {
     holdingOut_ = false;
     if (!view.playable || !view.tongue.atRest || view.tongue.length <= 0) return std::nullopt;
+    const Needs needs = NeedsOf(view);
+    const float firstChance =
+        2 * needs.hits <= needs.throws ? tuning_.chanceWithThrowsToSpare : tuning_.chance;
     const float needed =
         view.againstTheClock
             ? tuning_.chanceAgainstTheClock
-            : std::max(tuning_.leastChance, tuning_.chance - tuning_.patienceDecay * waited);
+            : std::max(tuning_.leastChance, firstChance - tuning_.patienceDecay * waited);
     Courses courses(view);
     const Field field(view, tuning_, courses);
     if (view.tongue.throwMethod && view.throwsLeft) {
-        const Needs needs = NeedsOf(view);
         const std::optional<Sweep> sweep = sweeps_.Plan(view, needs, tuning_.flight, random_);
         if (sweep) {
             const Verdict verdict = Weigh(*sweep, needs, needed, waited, view.modes, tuning_);

@@ -28,6 +28,9 @@ struct ShotTuning {
     // Least chance of a hit to throw; it falls by `patienceDecay` each second without a throw,
     // down to `leastChance`, so that a hard field is still played.
     float chance = 0.97f;
+    // With twice the throws the hits in view need, a miss costs a star rather than the level,
+    // and the field seldom turns against a wait: it holds out for a surer throw.
+    float chanceWithThrowsToSpare = 0.99f;
     float patienceDecay = 0.002f;
     float leastChance = 0.3f;
     // Against the clock a throw costs only time: any fair chance is taken at once.
