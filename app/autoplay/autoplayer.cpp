@@ -51,6 +51,11 @@ void Autoplayer::BeforeFrame(engine::Engine& engine) {
         return;
     }
     if (view.decided || !view.tongue.atRest) return;
+    if (!view.againstTheClock && waited_ > 0 && ++framesSinceLook_ < kFramesPerLook) {
+        waited_ += view.frameTime;
+        return;
+    }
+    framesSinceLook_ = 0;
     if (const std::optional<engine::Vec2> touch = planner_.Plan(view, waited_)) {
         Press(engine, *touch);
         const bool fromBank = engine.time().now < bankModeUntil_;

@@ -52,10 +52,16 @@ class Autoplayer {
     // The same on a menu, once a screen has been seen a moment.
     void PressOnMenu(engine::Engine& engine, engine::Vec2 at);
 
+    // While it waits in the campaign it weighs a throw every few frames, as a player looks
+    // again now and then (the first look after the tongue comes to rest is at once); against
+    // the clock it looks every frame.
+    static constexpr int kFramesPerLook = 6;
+
     ShotPlanner planner_;
     FieldWatcher watcher_;
     std::optional<engine::Vec2> pressed_;      // to release before the next frame
     float waited_ = 0;                         // seconds at rest without a throw
+    int framesSinceLook_ = 0;                  // frames since it last weighed a throw
     std::optional<engine::Vec2> popupButton_;  // where it was a frame ago
     float decidedFor_ = 0;
     bool nextPressed_ = false;
