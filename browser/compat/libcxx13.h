@@ -69,6 +69,25 @@ constexpr void sort(R&& r, Comp comp = {}, Proj proj = {}) {
     });
 }
 
+template <class R, class Comp = ranges::less, class Proj = identity>
+constexpr auto min_element(R&& r, Comp comp = {}, Proj proj = {}) {
+    return std::min_element(std::begin(r), std::end(r), [&](auto&& a, auto&& b) {
+        return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+    });
+}
+
+template <class R, class Comp = ranges::less, class Proj = identity>
+constexpr auto max_element(R&& r, Comp comp = {}, Proj proj = {}) {
+    return std::max_element(std::begin(r), std::end(r), [&](auto&& a, auto&& b) {
+        return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+    });
+}
+
+template <class R, class T>
+constexpr void fill(R&& r, const T& value) {
+    std::fill(std::begin(r), std::end(r), value);
+}
+
 }  // namespace ranges
 
 namespace libcxx13_compat {
