@@ -74,11 +74,10 @@ LocalLeaderboardScreen& BuildScreen(engine::Scene& scene,
     screen.service = std::move(service);
     screen.screenCanvas = &area;
     for (const BoardLook& look : kBoards) screen.boards.push_back(BuildBoard(scene, panel, look));
-    const engine::Ref<LocalLeaderboardScreen> self(screen);
     authoring::UiButton(scene, "LeaderboardClose", panel, {{0.5f, 0.5f}, {0, -350}, {300, 110}},
-                        "Close", [self] {
-                            if (self) self->Close();
-                        });
+                        "Close",
+                        authoring::Call(engine::Ref<LocalLeaderboardScreen>(screen),
+                                        &LocalLeaderboardScreen::Close));
     return screen;
 }
 

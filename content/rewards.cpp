@@ -98,14 +98,11 @@ void BuildClipControls(engine::Scene& scene, engine::Entity& canvas, SponsoredCl
 
     const engine::Ref<SponsoredClip> self(clip);
     const Place corner{{1, 0}, {-200, 100}, {300, 110}};
-    clip.skipButton = &authoring::UiButton(scene, "SponsoredClipSkip", canvas, corner, "", [self] {
-        if (self) self->SkipClip();
-    });
+    clip.skipButton = &authoring::UiButton(scene, "SponsoredClipSkip", canvas, corner, "",
+                                           authoring::Call(self, &SponsoredClip::SkipClip));
     clip.skipLabel = clip.skipButton->entity().GetComponentInChildren<engine::UIText>();
-    clip.closeButton =
-        &authoring::UiButton(scene, "SponsoredClipClose", canvas, corner, "Close", [self] {
-            if (self) self->CloseClip();
-        });
+    clip.closeButton = &authoring::UiButton(scene, "SponsoredClipClose", canvas, corner, "Close",
+                                            authoring::Call(self, &SponsoredClip::CloseClip));
 }
 
 // The service and its clip, on a modal canvas over everything.
@@ -141,10 +138,8 @@ AdAddedUpdater& BuildRewardPanel(engine::Scene& scene, AccessSaveData& save, Aud
     updater.swollenSprite = authoring::ImageSprite(scene, "powerup_swollen");
     updater.freezeSprite = authoring::ImageSprite(scene, "powerup_freeze");
     updater.startAnimationGoButton = &award.button;
-    const engine::Ref<AdAddedUpdater> self(updater);
-    award.button.onClick = [self] {
-        if (self) self->ButtonStartAnimation();
-    };
+    award.button.onClick = authoring::Call(engine::Ref<AdAddedUpdater>(updater),
+                                           &AdAddedUpdater::ButtonStartAnimation);
     return updater;
 }
 

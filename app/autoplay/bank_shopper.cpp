@@ -28,17 +28,20 @@ int PriceOf(BankPowerUp powerUp) {
     return kPowerUps[static_cast<int>(powerUp)].price;
 }
 
+bool CanGet(BankPowerUp powerUp, const SeenBank& bank) {
+    return bank.stock[static_cast<int>(powerUp)] > 0 || bank.stars >= PriceOf(powerUp);
+}
+
 bool BankShopper::Start(BankPowerUp powerUp, const SeenBank& bank) {
+    if (!CanGet(powerUp, bank)) return false;
     const std::string name = NameOf(powerUp);
     // Using a stock closes the drawer by itself; a purchase closes only its panel.
     if (bank.stock[static_cast<int>(powerUp)] > 0) {
         steps_ = {name, kTab};
         spending_ = name;
-    } else if (bank.stars >= PriceOf(powerUp)) {
+    } else {
         steps_ = {kTab, "Buy " + name, kShop, kTab};
         spending_ = "Buy " + name;
-    } else {
-        return false;
     }
     seenAt_.reset();
     seenFor_ = 0;

@@ -19,6 +19,8 @@ enum class BankPowerUp { Hangry, Swollen, Freeze };
 // The power-up's name on its buttons, and its price in stars.
 std::string NameOf(BankPowerUp powerUp);
 int PriceOf(BankPowerUp powerUp);
+// In stock, or affordable with the stars to spend.
+bool CanGet(BankPowerUp powerUp, const SeenBank& bank);
 
 class BankShopper {
   public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
@@ -122,10 +123,40 @@ void ButtonsInView(engine::Scene& scene, engine::Vec2 screen, FieldView& view) {
     }
 }
 
+struct KindModes {
+    std::string_view kind;
+    BugModes modes;
+    bool byKill;  // a bee starts its mode by its hit, not by a kill
+};
+constexpr KindModes kKindModes[] = {{"bug_Hangry", {true, false, false}, true},
+                                    {"bug_Freeze", {false, false, true}, true},
+                                    {"bug_Gold", {true, true, true}, true},
+                                    {"bug_Bee", {false, true, false}, false}};
+
+const KindModes* KindModesOf(const SeenBug& bug) {
+    for (const KindModes& row : kKindModes)
+        if (row.kind == bug.kind) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
+Needs NeedsOf(const FieldView& view) {
+    Needs needs;
+    for (const SeenBug& bug : view.bugs)
+        if (bug.counted) needs.hits += bug.hitsLeft;
+    needs.throws = view.throwsLeft.value_or(0);
+    return needs;
+}
+
+BugModes ModesOf(const SeenBug& bug) {
+    const KindModes* row = KindModesOf(bug);
+    return row ? row->modes : BugModes{};
+}
+
 bool StartsAPowerUp(const SeenBug& bug) {
-    return bug.kind == "bug_Hangry" || bug.kind == "bug_Freeze" || bug.kind == "bug_Gold";
+    const KindModes* row = KindModesOf(bug);
+    return row && row->byKill;
 }
 
 std::span<const engine::Vec2> FieldView::TurnsOf(const std::string& kind) const {

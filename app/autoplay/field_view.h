@@ -87,6 +87,14 @@ struct SeenBank {
     int stars = 0;
 };
 
+// The modes a bug's kind starts: its kill (Hangry, Freeze, the gold bug's three) or a bee's hit.
+struct BugModes {
+    bool hangry = false;
+    bool swollen = false;
+    bool freeze = false;
+    bool Any() const { return hangry || swollen || freeze; }
+};
+BugModes ModesOf(const SeenBug& bug);
 // Its kill starts a power-up mode (Hangry, Freeze, or all three for the gold bug).
 bool StartsAPowerUp(const SeenBug& bug);
 
@@ -122,6 +130,13 @@ struct FieldView {
     int maxLives = 0;
     SeenBank bank;
 };
+
+// The hits the level still needs (of the counted bugs in view) and the throws left for them.
+struct Needs {
+    int hits = 0;
+    int throws = 0;
+};
+Needs NeedsOf(const FieldView& view);
 
 // Looks at the scene frame after frame, remembering the bugs' flight to tell how long each
 // has kept its velocity and how fast each kind flies.

@@ -260,8 +260,7 @@ std::optional<BankPowerUp> ShotPlanner::FromBank(const FieldView& view) {
     float bestGain = 0;
     for (int p = 0; p < 3; ++p) {
         const auto powerUp = static_cast<BankPowerUp>(p);
-        const bool available = view.bank.stock[p] > 0 || view.bank.stars >= PriceOf(powerUp);
-        if (available && gains[p] > bestGain) {
+        if (CanGet(powerUp, view.bank) && gains[p] > bestGain) {
             best = powerUp;
             bestGain = gains[p];
         }

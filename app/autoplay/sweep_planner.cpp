@@ -16,24 +16,8 @@ using engine::Vec2;
 // An aim this close to the box's bottom corners may find no whole pixel inside it.
 constexpr float kCornerMargin = 0.01f;
 
-// The modes a bug's kind starts: its kill (Hangry, Freeze, the gold bug's three) or a bee's hit.
-struct Modes {
-    bool hangry = false;
-    bool swollen = false;
-    bool freeze = false;
-    bool Any() const { return hangry || swollen || freeze; }
-};
-
-Modes ModesOf(const SeenBug& bug) {
-    if (bug.kind == "bug_Hangry") return {true, false, false};
-    if (bug.kind == "bug_Freeze") return {false, false, true};
-    if (bug.kind == "bug_Gold") return {true, true, true};
-    if (bug.kind == "bug_Bee") return {false, true, false};
-    return {};
-}
-
 // The share of a mode's run that starting it again adds, given the seconds it has left.
-float AddedShare(const Modes& modes, const SeenModes& running, float seconds) {
+float AddedShare(const BugModes& modes, const SeenModes& running, float seconds) {
     float added = 0;
     int count = 0;
     auto add = [&](bool starts, float left) {
@@ -49,7 +33,7 @@ float AddedShare(const Modes& modes, const SeenModes& running, float seconds) {
 
 // The field as it would be with the modes on: the tongue faster or thicker, the bugs slowed
 // (each from its next turn, which comes long before the mode's next throws).
-FieldView WithModes(const FieldView& view, const Modes& modes) {
+FieldView WithModes(const FieldView& view, const BugModes& modes) {
     FieldView with = view;
     if (modes.hangry) {
         with.tongue.speedFactor = PowerUpController::kHangryTongueSpeed;
@@ -90,7 +74,7 @@ ThrowOutcomes::Aim BestOfFan(const FieldView& view, std::span<const float> worth
 }
 
 // The best fan's expected worth with `modes` on, less `now`, its worth without them.
-float ModeGain(const FieldView& view, const Modes& modes, float now, const SweepTuning& tuning,
+float ModeGain(const FieldView& view, const BugModes& modes, float now, const SweepTuning& tuning,
                const FlightModel& flight, std::mt19937& random) {
     const FieldView with = WithModes(view, modes);
     return BestOfFan(with, PlainWorths(with), tuning.modeFutures, tuning, flight, random)
@@ -99,14 +83,6 @@ float ModeGain(const FieldView& view, const Modes& modes, float now, const Sweep
 }
 
 }  // namespace
-
-Needs NeedsOf(const FieldView& view) {
-    Needs needs;
-    for (const SeenBug& bug : view.bugs)
-        if (bug.counted) needs.hits += bug.hitsLeft;
-    needs.throws = view.throwsLeft.value_or(0);
-    return needs;
-}
 
 std::vector<float> SweepPlanner::Worths(const FieldView& view, const Needs& needs,
                                         const FlightModel& flight, std::mt19937& random) {
@@ -124,7 +100,7 @@ std::vector<float> SweepPlanner::Worths(const FieldView& view, const Needs& need
         const float now =
             BestOfFan(view, worths, tuning_.modeFutures, tuning_, flight, random).worth.worth;
         for (const SeenBug& bug : view.bugs) {
-            const Modes modes = ModesOf(bug);
+            const BugModes modes = ModesOf(bug);
             if (!bug.edible || !modes.Any() || modeGains_.contains(bug.kind)) continue;
             modeGains_[bug.kind] =
                 std::max(0.0f, ModeGain(view, modes, now, tuning_, flight, random));
@@ -147,8 +123,8 @@ std::array<float, 3> SweepPlanner::BankGains(const FieldView& view, const Flight
     const float now =
         BestOfFan(view, PlainWorths(view), tuning_.modeFutures, tuning_, flight, random)
             .worth.worth;
-    const std::array<Modes, 3> modes = {Modes{true, false, false}, Modes{false, true, false},
-                                        Modes{false, false, true}};
+    const std::array<BugModes, 3> modes = {
+        BugModes{true, false, false}, BugModes{false, true, false}, BugModes{false, false, true}};
     std::array<float, 3> gains{};
     for (size_t m = 0; m < modes.size(); ++m)
         gains[m] = ModeGain(view, modes[m], now, tuning_, flight, random);

@@ -31,13 +31,6 @@ struct SweepTuning {
     float modeGainSeconds = 0.5f;
 };
 
-// The hits the level still needs and the throws left for them.
-struct Needs {
-    int hits = 0;
-    int throws = 0;
-};
-Needs NeedsOf(const FieldView& view);
-
 struct Sweep {
     engine::Vec2 touch;  // screen pixels, whole
     ThrowWorth worth;    // weighed on fresh futures

@@ -13,9 +13,7 @@ void ThrowTally::Thrown(const FieldView& view, ModeSource modes) {
 }
 
 void ThrowTally::Look(const FieldView& view) {
-    int left = 0;
-    for (const SeenBug& bug : view.bugs)
-        if (bug.counted) left += bug.hitsLeft;
+    const int left = NeedsOf(view).hits;
     record_.hitsNeeded = std::max(record_.hitsNeeded, record_.hits + left);
     if (!pending_) return;
     if (!view.tongue.atRest) pending_->left = true;
