@@ -93,19 +93,12 @@ std::string AchievementUpdater::HowToEarn(int number) {
 }
 
 void AchievementUpdater::Start() {
-    if (!iconWon) return;
-    if (auto* rect = iconWon->entity().GetComponent<engine::RectTransform>()) {
-        originalAnchorX = rect->anchoredPosition.x;
-        originalAnchorY = rect->anchoredPosition.y;
-    }
+    originalAnchor = IconAnchor(iconWon.get());
 }
 
 void AchievementUpdater::ResetIcon() {
     animationTimer = 1;
-    if (!iconWon) return;
-    if (auto* rect = iconWon->entity().GetComponent<engine::RectTransform>())
-        rect->anchoredPosition = {originalAnchorX, originalAnchorY};
-    iconWon->entity().transform().SetLocalScale({1, 1, 1});
+    ResetFlyOffIcon(iconWon.get(), originalAnchor);
 }
 
 void AchievementUpdater::CheckForNewAchievements_Campaign() {
@@ -198,8 +191,8 @@ void AchievementUpdater::StartAnimation() {
 engine::Routine AchievementUpdater::AchievementAnimation() {
     const float d = FlyOffDistance(FlyOffPath::Left, engine().ScreenSize());
     while (animationTimer > 0) {
-        StepFlyOff(animationTimer, DeltaTime(), FlyOffPath::Left, d,
-                   {originalAnchorX, originalAnchorY}, iconWon.get(), plus1.get());
+        StepFlyOff(animationTimer, DeltaTime(), FlyOffPath::Left, d, originalAnchor, iconWon.get(),
+                   plus1.get());
         co_await engine::NextFrame{};
     }
     if (canvasSlider) canvasSlider->ExitCanvas();

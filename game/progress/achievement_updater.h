@@ -71,8 +71,7 @@ class AchievementUpdater : public engine::Component {
     engine::Routine AchievementAnimation();
 
     float animationTimer = 1;
-    float originalAnchorX = 0;
-    float originalAnchorY = 0;
+    engine::Vec2 originalAnchor;
 };
 
 }  // namespace snaptongue

@@ -44,19 +44,11 @@ static_assert(std::size(kRewards) == AdAddedUpdater::kFreeze);
 }  // namespace
 
 void AdAddedUpdater::Start() {
-    if (!iconWon) return;
-    if (auto* rect = iconWon->entity().GetComponent<engine::RectTransform>()) {
-        originalAnchorX = rect->anchoredPosition.x;
-        originalAnchorY = rect->anchoredPosition.y;
-    }
+    originalAnchor = IconAnchor(iconWon.get());
 }
 
 void AdAddedUpdater::Show_Add_ItemEarned(int itemNum) {
-    if (iconWon) {
-        if (auto* rect = iconWon->entity().GetComponent<engine::RectTransform>())
-            rect->anchoredPosition = {originalAnchorX, originalAnchorY};
-        iconWon->entity().transform().SetLocalScale({1, 1, 1});
-    }
+    ResetFlyOffIcon(iconWon.get(), originalAnchor);
     if (startAnimationGoButton) startAnimationGoButton->enabled = true;
     // The message has done its work; left up, it would keep the reward waiting its turn.
     if (notificationPopup && notificationPopup->IsShown()) notificationPopup->RemovePopup();
@@ -96,22 +88,14 @@ void AdAddedUpdater::ButtonStartAnimation() {
     if (startAnimationGoButton) startAnimationGoButton->enabled = false;
     animationTimer = 1;
     const bool life = iconWon && iconWon->sprite.image && iconWon->sprite.image == lifeSprite.image;
-    StartRoutine(life ? LifeAnimation() : AchievementAnimation());
-}
-
-engine::Routine AdAddedUpdater::LifeAnimation() {
-    return FlyOff(FlyOffPath::Down);
-}
-
-engine::Routine AdAddedUpdater::AchievementAnimation() {
-    return FlyOff(FlyOffPath::Left);
+    StartRoutine(FlyOff(life ? FlyOffPath::Down : FlyOffPath::Left));
 }
 
 engine::Routine AdAddedUpdater::FlyOff(FlyOffPath path) {
     const float d = FlyOffDistance(path, engine().ScreenSize());
     while (animationTimer > 0) {
-        StepFlyOff(animationTimer, DeltaTime(), path, d, {originalAnchorX, originalAnchorY},
-                   iconWon.get(), plus1.get());
+        StepFlyOff(animationTimer, DeltaTime(), path, d, originalAnchor, iconWon.get(),
+                   plus1.get());
         co_await engine::NextFrame{};
     }
     if (canvasSlider) canvasSlider->ExitCanvas();

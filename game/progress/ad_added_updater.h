@@ -57,14 +57,11 @@ class AdAddedUpdater : public engine::Component {
 
   private:
     void GrantItem(int itemNum);
-    engine::Routine LifeAnimation();
-    engine::Routine AchievementAnimation();
     engine::Routine FlyOff(FlyOffPath path);
     void PauseReadouts(bool paused);
 
     float animationTimer = 1;
-    float originalAnchorX = 0;
-    float originalAnchorY = 0;
+    engine::Vec2 originalAnchor;
 };
 
 }  // namespace snaptongue
