@@ -36,11 +36,10 @@ void LocalLeaderboardScreen::Update() {
 }
 
 void LocalLeaderboardScreen::Open() {
-    int damaged = 0;
+    const ScoreFile file = ReadScoreFile(service->File());
+    const int damaged = file.damagedLines;
     for (Board& board : boards) {
-        const Scoreboard scores =
-            ReadScoreboard(service->File(), board.leaderboardId, kRecentShown);
-        damaged = scores.damagedLines;
+        const Scoreboard scores = ScoreboardOf(file, board.leaderboardId, kRecentShown);
         if (board.best)
             board.best->text = scores.best ? std::to_string(*scores.best) : std::string(kNoScores);
         if (board.recent) board.recent->text = RecentLines(scores);

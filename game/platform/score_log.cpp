@@ -104,27 +104,37 @@ bool AppendScoreReport(const std::filesystem::path& file, const ScoreReport& rep
     return true;
 }
 
-Scoreboard ReadScoreboard(const std::filesystem::path& file, std::string_view leaderboardId,
-                          size_t recentCount) {
-    Scoreboard board;
-    std::vector<ScoreReport> reports;
+ScoreFile ReadScoreFile(const std::filesystem::path& file) {
+    ScoreFile scores;
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty()) continue;
         std::optional<ScoreReport> report = ParseScoreReportLine(line);
-        if (!report) {
-            ++board.damagedLines;
-            continue;
-        }
-        if (report->leaderboardId != leaderboardId) continue;
-        if (!board.best || report->value > *board.best) board.best = report->value;
-        reports.push_back(std::move(*report));
+        if (report)
+            scores.reports.push_back(std::move(*report));
+        else
+            ++scores.damagedLines;
     }
-    for (auto it = reports.rbegin(); it != reports.rend() && board.recent.size() < recentCount;
-         ++it)
-        board.recent.push_back(std::move(*it));
+    return scores;
+}
+
+Scoreboard ScoreboardOf(const ScoreFile& scores, std::string_view leaderboardId,
+                        size_t recentCount) {
+    Scoreboard board;
+    board.damagedLines = scores.damagedLines;
+    for (const ScoreReport& report : scores.reports)
+        if (report.leaderboardId == leaderboardId && (!board.best || report.value > *board.best))
+            board.best = report.value;
+    for (auto it = scores.reports.rbegin();
+         it != scores.reports.rend() && board.recent.size() < recentCount; ++it)
+        if (it->leaderboardId == leaderboardId) board.recent.push_back(*it);
     return board;
+}
+
+Scoreboard ReadScoreboard(const std::filesystem::path& file, std::string_view leaderboardId,
+                          size_t recentCount) {
+    return ScoreboardOf(ReadScoreFile(file), leaderboardId, recentCount);
 }
 
 }  // namespace snaptongue

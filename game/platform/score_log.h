@@ -34,12 +34,21 @@ std::optional<ScoreReport> ParseScoreReportLine(std::string_view line);
 bool AppendScoreReport(const std::filesystem::path& file, const ScoreReport& report,
                        std::string& error);
 
+// Every report the file holds, oldest first, read once for all the boards.
+struct ScoreFile {
+    std::vector<ScoreReport> reports;
+    int damagedLines = 0;
+};
+ScoreFile ReadScoreFile(const std::filesystem::path& file);
+
 // One leaderboard as the file holds it.
 struct Scoreboard {
     std::optional<int64_t> best;
     std::vector<ScoreReport> recent;  // newest first
     int damagedLines = 0;             // of the whole file
 };
+Scoreboard ScoreboardOf(const ScoreFile& scores, std::string_view leaderboardId,
+                        size_t recentCount);
 Scoreboard ReadScoreboard(const std::filesystem::path& file, std::string_view leaderboardId,
                           size_t recentCount);
 
