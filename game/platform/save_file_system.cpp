@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/data_sync.h"
+#include "game/platform/posix_fd.h"
 
 namespace snaptongue {
 namespace {
@@ -16,14 +17,6 @@ namespace {
 std::string Failure(const char* what, const std::string& path) {
     return std::string(what) + " " + path + ": " + std::strerror(errno);
 }
-
-// Closes the descriptor on every path out of a function.
-struct Fd {
-    int fd;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 }  // namespace
 
@@ -131,15 +124,9 @@ bool PosixSaveFileSystem::WriteDurably(const std::string& path, const std::vecto
         error = Failure("cannot create", path);
         return false;
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(file.fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = Failure("cannot write", path);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+    if (!WriteAll(file.fd, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
+        error = Failure("cannot write", path);
+        return false;
     }
     if (::fsync(file.fd) != 0) {
         error = Failure("cannot flush", path);

@@ -11,27 +11,10 @@
 
 #include "game/platform/analytics.h"
 #include "game/platform/json_cursor.h"
+#include "game/platform/posix_fd.h"
 
 namespace snaptongue {
 namespace {
-
-// The file descriptor, closed with the object.
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
 
 bool EndsCutShort(int fd) {
     struct stat st {};
