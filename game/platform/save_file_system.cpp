@@ -164,6 +164,12 @@ void PosixSaveFileSystem::Remove(const std::string& path) {
     ::unlink(path.c_str());
 }
 
+bool SyncFolderOf(SaveFileSystem& files, const std::string& path, std::string& error) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    return files.SyncFolder(folder.empty() ? "/" : folder, error);
+}
+
 bool ReplaceFileDurably(SaveFileSystem& files, const std::string& path,
                         const std::vector<uint8_t>& bytes, std::string& error) {
     const SaveFileSystem::Location target = files.Locate(path);
@@ -174,11 +180,8 @@ bool ReplaceFileDurably(SaveFileSystem& files, const std::string& path,
     }
     const std::string temp = target.path + ".new";
     files.Remove(temp);  // one left by a crash, or a link put there
-    if (files.WriteDurably(temp, bytes, error) && files.Rename(temp, target.path, error)) {
-        const std::size_t slash = target.path.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : target.path.substr(0, slash);
-        return files.SyncFolder(folder.empty() ? "/" : folder, error);
-    }
+    if (files.WriteDurably(temp, bytes, error) && files.Rename(temp, target.path, error))
+        return SyncFolderOf(files, target.path, error);
     files.Remove(temp);
     return false;
 }

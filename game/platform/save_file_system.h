@@ -47,6 +47,10 @@ class SaveFileSystem {
     virtual void Remove(const std::string& path) = 0;
 };
 
+// Makes durable a rename of `path`, a file: syncs the folder that holds it ("." for a bare
+// name, "/" at the root).
+bool SyncFolderOf(SaveFileSystem& files, const std::string& path, std::string& error);
+
 // Writes a new file beside `path`, flushes it, renames it over `path` and flushes the folder,
 // so that a crash at any point leaves either the old contents or all of `bytes`. A symbolic
 // link is followed, so the file it leads to is replaced and the link stays; anything but a

@@ -5,10 +5,7 @@
 namespace snaptongue {
 
 SaveStore::SaveStore(std::string folder, SaveFileSystem& files)
-    : folder_(std::move(folder)),
-      path_(folder_ + "/" + kFileName),
-      backupPath_(path_ + ".bak"),
-      files_(files) {}
+    : path_(std::move(folder) + "/" + kFileName), backupPath_(path_ + ".bak"), files_(files) {}
 
 SaveStore::ReadResult SaveStore::Read() {
     using Kind = SaveFileSystem::Location::Kind;
@@ -77,14 +74,12 @@ std::optional<std::string> SaveStore::MoveAside(const std::string& path, const s
         error = at.kind == SaveFileSystem::Location::Kind::Missing ? path + " is gone" : at.problem;
         return std::nullopt;
     }
-    const std::size_t slash = at.path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : at.path.substr(0, slash);
     // Never overwrite a file kept earlier: it may be the one support needs to look at.
     for (int n = 1; n < 1000; ++n) {
         std::string aside = at.path + mark + std::to_string(n);
         if (files_.Exists(aside)) continue;
         if (!files_.Rename(at.path, aside, error)) return std::nullopt;
-        files_.SyncFolder(folder.empty() ? "/" : folder, error);
+        SyncFolderOf(files_, at.path, error);
         return aside;
     }
     error = "too many files kept aside as " + at.path + mark + "N";

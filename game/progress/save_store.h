@@ -51,7 +51,6 @@ class SaveStore {
     std::optional<std::string> MoveAside(const std::string& path, const std::string& mark,
                                          std::string& error);
 
-    std::string folder_;
     std::string path_;
     std::string backupPath_;
     SaveFileSystem& files_;
