@@ -101,7 +101,7 @@ void Collider::Reshape(Vec2 scale) {
 }
 
 void Collider::RefreshFilter() {
-    const bool out = collapsed_ || !enabled;
+    const bool out = ShouldFilterOut();
     if (!fixture_ || out == filteredOut_) return;
     filteredOut_ = out;
     fixture_->SetFilterData(ToB2Filter(filter_, filteredOut_));

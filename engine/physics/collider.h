@@ -80,6 +80,7 @@ class Collider : public Component {
     void CreateFixture(b2Body* body);
     void Reshape(Vec2 scale);
     // Collides with nothing while shrunk to nothing or disabled.
+    bool ShouldFilterOut() const { return collapsed_ || !enabled; }
     void RefreshFilter();
 
     uint64_t physicsId_ = 0;  // creation order within the world, orders contact pairs

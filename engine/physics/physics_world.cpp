@@ -135,7 +135,7 @@ void PhysicsWorld::Impl::SyncFromEntities() {
         const Vec2 scale = e.transform().LossyScale();
         if (scale != c->builtScale_)
             c->Reshape(scale);
-        else if ((c->collapsed_ || !c->enabled) != c->filteredOut_)
+        else if (c->ShouldFilterOut() != c->filteredOut_)
             c->RefreshFilter();
     }
 }
