@@ -37,7 +37,7 @@ void KeyAim::Update() {
     const Area area = ValidArea(throwMethod);
     if (!active) {
         // From straight above the frog: the middle of the box, or halfway up the field.
-        const engine::Vec2 base = BasePoint();
+        const engine::Vec2 base = tongue->BasePoint();
         point = {base.x, (area.min.y + area.max.y) / 2};
         active = true;
     }
@@ -53,24 +53,13 @@ void KeyAim::Update() {
 }
 
 KeyAim::Area KeyAim::ValidArea(bool throwMethod) const {
-    const engine::Vec2 height = ScreenPointOf(tongue->tonguePullHeightLimit->anchoredPosition);
+    const AimLimits limits = tongue->Limits();
     if (!throwMethod) {
         const engine::Vec2 screen = engine().ScreenSize();
-        return {{kInset, height.y + kInset}, {screen.x - kInset, screen.y - kInset}};
+        return {{kInset, limits.height.y + kInset}, {screen.x - kInset, screen.y - kInset}};
     }
-    const engine::Vec2 left = ScreenPointOf(tongue->tonguePullLeftLimit->anchoredPosition);
-    const engine::Vec2 right = ScreenPointOf(tongue->tonguePullRightLimit->anchoredPosition);
-    return {{left.x + kInset, left.y + kInset}, {right.x - kInset, height.y - kInset}};
-}
-
-engine::Vec2 KeyAim::BasePoint() const {
-    if (const auto* rect = tongue->GetComponent<engine::RectTransform>())
-        return ScreenPointOf(rect->anchoredPosition);
-    return ScreenPointOf(tongue->transform().Position().xy());
-}
-
-engine::Vec2 KeyAim::ScreenPointOf(engine::Vec2 world) const {
-    return tongue->cam->WorldToScreenPoint({world.x, world.y, 0}).xy();
+    return {{limits.left.x + kInset, limits.left.y + kInset},
+            {limits.right.x - kInset, limits.height.y - kInset}};
 }
 
 void KeyAim::Show(bool throwMethod) {
@@ -81,7 +70,7 @@ void KeyAim::Show(bool throwMethod) {
         if (rect && canvas) rect->anchoredPosition = point / canvas->ScaleFactor();
     }
     if (active && throwMethod && angleArrow)
-        angleArrow->transform().SetRotation(AimAngle(BasePoint(), point));
+        angleArrow->transform().SetRotation(AimAngle(tongue->BasePoint(), point));
 }
 
 }  // namespace snaptongue

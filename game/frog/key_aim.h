@@ -39,8 +39,6 @@ class KeyAim : public engine::Component {
         engine::Vec2 max;
     };
     Area ValidArea(bool throwMethod) const;
-    engine::Vec2 BasePoint() const;
-    engine::Vec2 ScreenPointOf(engine::Vec2 world) const;
     void Show(bool throwMethod);
 
     bool active = false;

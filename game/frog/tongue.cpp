@@ -99,10 +99,12 @@ float Tongue::GetPullAngle() {
 }
 
 bool Tongue::IsScreenInputValid() const {
-    const AimLimits limits{ScreenPointOf(tonguePullHeightLimit.get()),
-                           ScreenPointOf(tonguePullLeftLimit.get()),
-                           ScreenPointOf(tonguePullRightLimit.get())};
-    return IsTouchValid(pull_back_tongue_method, input().PointerPosition(), limits);
+    return IsTouchValid(pull_back_tongue_method, input().PointerPosition(), Limits());
+}
+
+AimLimits Tongue::Limits() const {
+    return {ScreenPointOf(tonguePullHeightLimit.get()), ScreenPointOf(tonguePullLeftLimit.get()),
+            ScreenPointOf(tonguePullRightLimit.get())};
 }
 
 engine::Vec2 Tongue::ScreenPointOf(const engine::RectTransform* marker) const {

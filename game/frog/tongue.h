@@ -16,6 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/frog/tongue_aim.h"
 #include "game/frog/tongue_rule.h"
 
 namespace engine {
@@ -76,6 +77,9 @@ class Tongue : public engine::Component {
     float RecoilClock() const { return motion.recoilDurationRemaining; }
     const TongueMotion& Motion() const { return motion; }
     TongueTiming Timing() const { return {shootDurationStart, waitTime, recoilDurationStart}; }
+    // On the screen: the point the tongue is thrown from, and the limit markers.
+    engine::Vec2 BasePoint() const;
+    AimLimits Limits() const;
 
   private:
     bool Pull();
@@ -86,7 +90,6 @@ class Tongue : public engine::Component {
     float SpeedFactor() const;
     float ThicknessFactor() const;
     engine::Vec2 ScreenPointOf(const engine::RectTransform* marker) const;
-    engine::Vec2 BasePoint() const;
 
     bool pull_back_tongue_method = true;
     TongueMotion motion;
