@@ -75,9 +75,9 @@ struct FieldSetup {
     engine::Vec2 tongueBase = kMouth;
     float tongueLength = kTongueLength;  // a throw reaches 1.4 times this
     float tongueWidth = 0.4f;
-    float shootDuration = 0.25f;
-    float waitTime = 0.1f;
-    float recoilDuration = 0.25f;
+    float shootDuration = Tongue::kShootSeconds;
+    float waitTime = Tongue::kWaitSeconds;
+    float recoilDuration = Tongue::kRecoilSeconds;
     // The aiming box, press inside it: its low-left corner, its right edge and its top edge.
     engine::Vec2 aimBoxLowLeft{1.0f, 1.6f};
     float aimBoxRight = 17.0f;

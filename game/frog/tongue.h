@@ -51,10 +51,15 @@ class Tongue : public engine::Component {
     // Right edge (x) of the aiming box.
     engine::Ref<engine::RectTransform> tonguePullRightLimit;
     engine::Ref<AudioSoundFX> audioSoundFX;
+    // The authored timings, in seconds at speed factor 1.
+    static constexpr float kRecoilSeconds = 0.25f;  // a recoil
+    static constexpr float kShootSeconds = 0.25f;   // a stretch of length factor 1
+    static constexpr float kWaitSeconds = 0.1f;     // the hold at full length
+
     // Seconds at speed factor 1; all three must be positive.
-    float recoilDurationStart = 0.25f;  // a recoil
-    float shootDurationStart = 0.25f;   // a stretch of length factor 1
-    float waitTime = 0.1f;              // the hold at full length
+    float recoilDurationStart = kRecoilSeconds;
+    float shootDurationStart = kShootSeconds;
+    float waitTime = kWaitSeconds;
 
     void Start() override;
     void Update() override;
