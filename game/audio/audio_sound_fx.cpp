@@ -33,6 +33,10 @@ void AudioSoundFX::PlayRandomBugFX() {
     Play(bug_Specific[DecorationRandom().RandomInt(0, last)]);
 }
 
+void AudioSoundFX::PlayBugFX(BugKind kind) {
+    PlayBugIndex(KindInfo(kind).soundIndex);
+}
+
 void AudioSoundFX::PlayBugFX(const char* bugType) {
     if (!bugType) {
         PlayRandomBugFX();
@@ -42,9 +46,12 @@ void AudioSoundFX::PlayBugFX(const char* bugType) {
 }
 
 void AudioSoundFX::PlayBugFX(std::string_view bugType) {
-    const std::optional<int> index = BugSoundIndex(bugType);
-    if (index && *index < static_cast<int>(bug_Specific.size()))
-        Play(bug_Specific[*index]);
+    PlayBugIndex(BugSoundIndex(bugType).value_or(-1));
+}
+
+void AudioSoundFX::PlayBugIndex(int index) {
+    if (index >= 0 && index < static_cast<int>(bug_Specific.size()))
+        Play(bug_Specific[index]);
     else
         PlayRandomBugFX();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/bugs/bug_kind.h"
 
 namespace engine {
 class AudioSource;
@@ -31,6 +32,8 @@ class AudioSoundFX : public engine::Component {
     engine::Ref<engine::AudioSource> popUpFX;
     engine::Ref<engine::AudioSource> bossAlertFX;
 
+    // The kind's own clip; a kind without one plays a random bug sound.
+    void PlayBugFX(BugKind kind);
     // A null key (a kind that names none) plays a random bug sound too.
     void PlayBugFX(const char* bugType);
     void PlayBugFX(std::string_view bugType);
@@ -51,6 +54,8 @@ class AudioSoundFX : public engine::Component {
 
   private:
     void PlayRandomBugFX();
+    // An index outside bug_Specific (-1: none) plays a random one.
+    void PlayBugIndex(int index);
     static void Play(const engine::Ref<engine::AudioSource>& source);
 };
 

@@ -157,7 +157,7 @@ engine::Vec2 Bug::BodyPosition() const {
 }
 
 void Bug::PlayBugSound(BugKind kind) const {
-    if (auto* fx = FindObjectOfType<AudioSoundFX>()) fx->PlayBugFX(KindInfo(kind).soundKey);
+    if (auto* fx = FindObjectOfType<AudioSoundFX>()) fx->PlayBugFX(kind);
 }
 
 void Bug::ShakeCamera(float duration, float shakeFactor) const {

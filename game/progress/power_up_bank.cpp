@@ -5,6 +5,7 @@
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_text.h"
 #include "game/audio/audio_sound_fx.h"
+#include "game/bugs/bug_kind.h"
 #include "game/frog/power_up_controller.h"
 #include "game/progress/access_save_data.h"
 #include "game/ui/canvas_slider.h"
@@ -20,17 +21,17 @@ using PowerUp = BankController::PowerUp;
 struct PowerUpRow {
     int (AccessSaveData::*stock)() const;
     void (AccessSaveData::*addToStock)(int);
-    const char* sound;
+    BugKind sound;  // the kind whose clip its use plays
     void (*switchOn)(PowerUpController&);
 };
 
 const PowerUpRow& RowOf(PowerUp powerUp) {
     static const PowerUpRow kRows[] = {
-        {&AccessSaveData::GetPowerUp_Hangry, &AccessSaveData::AddPowerUp_Hangry, "hangryfly",
+        {&AccessSaveData::GetPowerUp_Hangry, &AccessSaveData::AddPowerUp_Hangry, BugKind::Hangry,
          [](PowerUpController& p) { p.SetTongueSpeed(); }},
-        {&AccessSaveData::GetPowerUp_Swollen, &AccessSaveData::AddPowerUp_Swollen, "bumblebee",
+        {&AccessSaveData::GetPowerUp_Swollen, &AccessSaveData::AddPowerUp_Swollen, BugKind::Bee,
          [](PowerUpController& p) { p.SetSwollen(); }},
-        {&AccessSaveData::GetPowerUp_Freeze, &AccessSaveData::AddPowerUp_Freeze, "freezefly",
+        {&AccessSaveData::GetPowerUp_Freeze, &AccessSaveData::AddPowerUp_Freeze, BugKind::Freeze,
          [](PowerUpController& p) { p.SetBugSpeed(); }},
     };
     return kRows[static_cast<int>(powerUp)];
