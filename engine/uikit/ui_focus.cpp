@@ -19,14 +19,6 @@ namespace {
 Vec2 Centre(const Rect& r) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
-
-// The nearest button or field at or above a click target (what a click on it operates).
-const Component* HandlerOf(const Component* target) {
-    for (const Entity* e = target ? &target->entity() : nullptr; e; e = e->transform().Parent()) {
-        if (const auto* b = e->GetComponent<UIButton>(); b && b->enabled) return b;
-    }
-    return nullptr;
-}
 }  // namespace
 
 std::vector<FocusCandidate> FocusCandidates(Scene& scene) {
@@ -44,9 +36,7 @@ std::vector<FocusCandidate> FocusCandidates(Scene& scene) {
         const Vec2 centre = Centre(c.screenRect);
         // A panel parked off screen, waiting to slide in, is out of reach.
         if (!Rect{0, 0, screen.x, screen.y}.Contains(centre)) return true;
-        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-            if (it->screenRect.Contains(centre)) return HandlerOf(it->element) != c.button;
-        return true;
+        return UiSystem::HandlerOf(UiSystem::TopmostTargetAt(targets, centre)) != c.button;
     });
     return buttons;
 }

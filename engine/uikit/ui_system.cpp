@@ -25,15 +25,6 @@ Component* ClickTargetOf(const Entity& e) {
     return nullptr;
 }
 
-// What a click on `target` operates: the nearest button or field at or above it.
-Component* HandlerOf(Component* target) {
-    for (const Entity* e = target ? &target->entity() : nullptr; e; e = e->transform().Parent()) {
-        if (auto* b = e->GetComponent<UIButton>(); b && b->enabled) return b;
-        if (auto* f = e->GetComponent<UIInputField>(); f && f->enabled) return f;
-    }
-    return nullptr;
-}
-
 bool ModalCanvasShows(Scene& scene) {
     for (const Canvas* canvas : scene.FindObjectsOfType<Canvas>())
         if (canvas->modal && canvas->enabled && canvas->entity().ActiveInHierarchy()) return true;
@@ -51,9 +42,20 @@ std::vector<UiTarget> UiSystem::ClickTargets(Scene& scene) {
 }
 
 Component* UiSystem::TopmostTargetAt(Scene& scene, Vec2 point) {
-    const auto targets = ClickTargets(scene);
+    return TopmostTargetAt(ClickTargets(scene), point);
+}
+
+Component* UiSystem::TopmostTargetAt(const std::vector<UiTarget>& targets, Vec2 point) {
     for (auto it = targets.rbegin(); it != targets.rend(); ++it)
         if (it->screenRect.Contains(point)) return it->element;
+    return nullptr;
+}
+
+Component* UiSystem::HandlerOf(Component* target) {
+    for (const Entity* e = target ? &target->entity() : nullptr; e; e = e->transform().Parent()) {
+        if (auto* b = e->GetComponent<UIButton>(); b && b->enabled) return b;
+        if (auto* f = e->GetComponent<UIInputField>(); f && f->enabled) return f;
+    }
     return nullptr;
 }
 

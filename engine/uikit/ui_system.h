@@ -32,6 +32,10 @@ class UiSystem {
     static std::vector<UiTarget> ClickTargets(Scene& scene);
     // The topmost click target under a screen point, or null.
     static Component* TopmostTargetAt(Scene& scene, Vec2 screenPoint);
+    // The same among targets already gathered.
+    static Component* TopmostTargetAt(const std::vector<UiTarget>& targets, Vec2 screenPoint);
+    // What a click on `target` operates: the nearest button or field at or above it, or null.
+    static Component* HandlerOf(Component* target);
 
     // The button with the keyboard focus, while the focus shows (the keys are in use); null
     // once the pointer moves.
