@@ -35,13 +35,24 @@ bool Prefs::HasKey(const std::string& key) const {
     return values_.count(key) > 0;
 }
 
+bool Prefs::AcceptsKey(const std::string& key) const {
+    if (!key.empty() && key.find_first_of("=\r\n") == std::string::npos) return true;
+    log_.Error("Prefs: refused key \"" + key + "\"");
+    return false;
+}
+
 void Prefs::SetInt(const std::string& key, int32_t value) {
-    if (key.empty() || key.find_first_of("=\r\n") != std::string::npos) {
-        log_.Error("Prefs: refused key \"" + key + "\"");
-        return;
+    SetInts({{key, value}});
+}
+
+void Prefs::SetInts(std::initializer_list<std::pair<std::string, int32_t>> values) {
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        if (!AcceptsKey(key)) continue;
+        values_[key] = value;
+        changed = true;
     }
-    values_[key] = value;
-    WriteFile();
+    if (changed) WriteFile();
 }
 
 void Prefs::DeleteKey(const std::string& key) {

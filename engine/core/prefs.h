@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -21,12 +23,16 @@ class Prefs {
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
     // Keys are written one per line: a key holding '=' or a line break is refused (logged).
     void SetInt(const std::string& key, int32_t value);
+    // Several at once, in one rewrite of the file (refused keys as above).
+    void SetInts(std::initializer_list<std::pair<std::string, int32_t>> values);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
 
     const std::filesystem::path& FilePath() const { return path_; }
 
   private:
+    // False (logged) for a key that cannot be written.
+    bool AcceptsKey(const std::string& key) const;
     void ReadFile();
     void WriteFile() const;
 

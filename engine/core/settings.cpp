@@ -32,9 +32,15 @@ Settings::Settings(Engine& engine)
       gameSpeed_(Read(kGameSpeed, 100, kMinGameSpeed, 100)),
       vibration_(Read(kVibration, 1, 0, 1) != 0),
       reducedMotion_(Read(kReducedMotion, 0, 0, 1) != 0),
-      lastWindow_(engine.backend_->WindowSize()) {
+      lastWindow_(engine.backend_->WindowSize()),
+      storedWindow_(static_cast<float>(engine.prefs().GetInt(kWindowWidth)),
+                    static_cast<float>(engine.prefs().GetInt(kWindowHeight))) {
     ApplySound();
     engine_.SetTimeScale(gameSpeed_ / 100.0f);
+}
+
+Settings::~Settings() {
+    if (windowMoved_ && lastWindow_ != storedWindow_) StoreWindow(lastWindow_);
 }
 
 int Settings::Read(const std::string& key, int fallback, int min, int max) const {
@@ -51,6 +57,13 @@ int Settings::Read(const std::string& key, int fallback, int min, int max) const
 
 void Settings::Store(const std::string& key, int value) {
     engine_.prefs().SetInt(key, value);
+}
+
+void Settings::StoreWindow(Vec2 size) {
+    storedWindow_ = size;
+    windowMoved_ = false;
+    engine_.prefs().SetInts(
+        {{kWindowWidth, static_cast<int>(size.x)}, {kWindowHeight, static_cast<int>(size.y)}});
 }
 
 void Settings::ApplySound() {
@@ -94,8 +107,7 @@ void Settings::SetWindowSize(int width, int height) {
     height = std::clamp(height, kMinWindowSide, kMaxWindowSide);
     engine_.backend_->SetWindowSize(width, height);
     lastWindow_ = {static_cast<float>(width), static_cast<float>(height)};
-    Store(kWindowWidth, width);
-    Store(kWindowHeight, height);
+    StoreWindow(lastWindow_);
 }
 
 void Settings::SetVibration(bool on) {
@@ -112,10 +124,13 @@ void Settings::FollowWindow() {
     // Full screen has the desktop's size, which is no window size to come back to.
     if (engine_.backend_->Fullscreen()) return;
     const Vec2 now = engine_.backend_->WindowSize();
-    if (now == lastWindow_) return;
-    lastWindow_ = now;
-    Store(kWindowWidth, static_cast<int>(now.x));
-    Store(kWindowHeight, static_cast<int>(now.y));
+    if (now != lastWindow_) {
+        lastWindow_ = now;
+        windowMoved_ = true;
+        return;
+    }
+    if (windowMoved_ && now != storedWindow_) StoreWindow(now);
+    windowMoved_ = false;
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class Settings {
 
     // Reads the stored values and applies them to the engine's sound and time.
     explicit Settings(Engine& engine);
+    // A resize not yet stored (the last frame's) is stored now.
+    ~Settings();
 
     int MusicVolume() const { return musicVolume_; }
     void SetMusicVolume(int percent);
@@ -51,12 +53,14 @@ class Settings {
     bool ReducedMotion() const { return reducedMotion_; }
     void SetReducedMotion(bool on);
 
-    // Once a frame: a window the player resized by hand keeps its new size next time.
+    // Once a frame: a window the player resized by hand keeps its new size next time. The size
+    // is stored once it has held for a frame, so a drag writes the file once, at its end.
     void FollowWindow();
 
   private:
     int Read(const std::string& key, int fallback, int min, int max) const;
     void Store(const std::string& key, int value);
+    void StoreWindow(Vec2 size);
     void ApplySound();
 
     Engine& engine_;
@@ -65,7 +69,9 @@ class Settings {
     int gameSpeed_;
     bool vibration_;
     bool reducedMotion_;
-    Vec2 lastWindow_;
+    Vec2 lastWindow_;           // as the window last was
+    Vec2 storedWindow_;         // as the preferences hold it (0 where they hold none)
+    bool windowMoved_ = false;  // resized by hand since the size was last stored
 };
 
 }  // namespace engine
