@@ -16,15 +16,6 @@ constexpr std::string_view kMagic = "snaptongue-replay";
 // The state hash is written as exactly this many hex digits.
 constexpr size_t kHashDigits = 16;
 
-struct KeyName {
-    engine::Key key;
-    std::string_view name;
-};
-constexpr KeyName kKeyNames[] = {{engine::Key::Back, "back"},
-                                 {engine::Key::Backspace, "backspace"},
-                                 {engine::Key::Enter, "enter"},
-                                 {engine::Key::Pause, "pause"}};
-
 struct KindName {
     ReplayEvent::Kind kind;
     std::string_view name;
@@ -54,7 +45,7 @@ std::string EventLine(const ReplayEvent& e) {
     if (IsPointer(e.kind))
         return line + ' ' + FloatText(e.position.x) + ' ' + FloatText(e.position.y);
     if (e.kind == ReplayEvent::Kind::Text) return line + ' ' + EncodeBase64(e.text);
-    for (const KeyName& k : kKeyNames)
+    for (const RecordedKey& k : kRecordedKeys)
         if (k.key == e.key) line += ' ' + std::string(k.name);
     return line;
 }
@@ -146,8 +137,8 @@ std::optional<ReplayEvent> ParseEvent(LineReader& line) {
         e.text = *text;
     } else {
         const auto word = line.Word();
-        const KeyName* key = nullptr;
-        for (const KeyName& k : kKeyNames)
+        const RecordedKey* key = nullptr;
+        for (const RecordedKey& k : kRecordedKeys)
             if (word && k.name == *word) key = &k;
         if (!key) return std::nullopt;
         e.key = key->key;

@@ -45,6 +45,18 @@ struct ReplayEvent {
     bool operator==(const ReplayEvent&) const = default;
 };
 
+// The keys that change a game by themselves, and their names in the file. The direction keys
+// and Action move the UI's focus or the aim, which act through the pointer: the pointer events
+// are what is recorded.
+struct RecordedKey {
+    engine::Key key;
+    std::string_view name;
+};
+inline constexpr RecordedKey kRecordedKeys[] = {{engine::Key::Back, "back"},
+                                                {engine::Key::Backspace, "backspace"},
+                                                {engine::Key::Enter, "enter"},
+                                                {engine::Key::Pause, "pause"}};
+
 struct DataFile {
     std::string name;  // a plain file name, inside the data folder
     std::string bytes;

@@ -3,11 +3,6 @@
 namespace snaptongue::app {
 namespace {
 
-// The keys that change a game by themselves. The direction keys and Action move the UI's focus
-// or the aim, which act through the pointer: the pointer events are what is recorded.
-constexpr engine::Key kKeys[] = {engine::Key::Back, engine::Key::Backspace, engine::Key::Enter,
-                                 engine::Key::Pause};
-
 engine::InputEvent ToInput(const ReplayEvent& e) {
     switch (e.kind) {
         case ReplayEvent::Kind::Down:
@@ -42,7 +37,8 @@ void InputRecorder::AfterFrame(int64_t frame, const engine::Input& input) {
         !(input.PointerPosition() == position_))
         add(ReplayEvent::Kind::Move);
     position_ = input.PointerPosition();
-    for (engine::Key key : kKeys) {
+    for (const RecordedKey& recorded : kRecordedKeys) {
+        const engine::Key key = recorded.key;
         if (!input.KeyPressed(key)) continue;
         // Enter outside a text field presses the focused button: its click is recorded.
         if (key == engine::Key::Enter && !input.TextInputWanted()) continue;
