@@ -1,27 +1,17 @@
 #include "app/command_line.h"
 
-#include <charconv>
 #include <functional>
 #include <limits>
 #include <map>
 #include <set>
 
+#include "app/parse_number.h"
 #include "content/scene_table.h"
 #include "game/platform/save_data.h"
 
 namespace snaptongue::app {
 
 namespace {
-
-// The whole text as a number of type T, else empty (no sign on unsigned types, no spaces).
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
 
 // "1280x720": both sides from 1 to kMaxScreenSide.
 std::optional<WindowSize> ParseSize(std::string_view text) {

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -14,6 +12,7 @@
 
 #include "app/autoplay/report_chart.h"
 #include "app/autoplay/report_summary.h"
+#include "app/parse_number.h"
 #include "app/run_game.h"
 #include "app/stop_signals.h"
 #include "game/play/campaign_levels.h"
@@ -41,15 +40,13 @@ std::string Number(double value) {
     return text;
 }
 
-bool ParseWhole(const std::string& text, int& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool ParseDecimal(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
+// A cell's number into `value`; false when the cell is not one (nor a finite decimal).
+template <class T>
+bool ParseCell(const std::string& text, T& value) {
+    const std::optional<T> parsed = ParseNumber<T>(text);
+    if (!parsed || !std::isfinite(static_cast<double>(*parsed))) return false;
+    value = *parsed;
+    return true;
 }
 
 // The table's columns, in order, and the field each holds.
@@ -187,13 +184,11 @@ std::vector<ReportRow> ParseReportCsv(const std::string& csv, std::string& error
                     if constexpr (std::is_same_v<T, std::optional<int>>) {
                         if (cell.empty()) return true;
                         int value = 0;
-                        if (!ParseWhole(cell, value)) return false;
+                        if (!ParseCell(cell, value)) return false;
                         row.*field = value;
                         return true;
-                    } else if constexpr (std::is_same_v<T, int>) {
-                        return ParseWhole(cell, row.*field);
                     } else {
-                        return ParseDecimal(cell, row.*field);
+                        return ParseCell(cell, row.*field);
                     }
                 },
                 kColumns[c].field);
