@@ -69,6 +69,9 @@ struct SeenTongue {
     TongueMotion motion;    // where the tongue's rule stands
     float speedFactor = 1;  // Hangry divides the tongue's times
     float thicknessFactor = 1;
+
+    // Half its world width as it is now.
+    float HalfWidth() const { return width * thicknessFactor / 2; }
 };
 
 // The power-up modes running, by the seconds each has left (0 when off), as their pulsing

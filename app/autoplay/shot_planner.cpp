@@ -97,11 +97,6 @@ class Field {
     Field(const FieldView& view, const ShotTuning& tuning, Courses& courses)
         : view_(view), tuning_(tuning), courses_(courses) {}
 
-    TongueShape ShapeAt(const Throw& aim, const TongueCourse& course, int frame) const {
-        return {view_.tongue.base, aim.direction, course.LengthAt(frame),
-                view_.tongue.width * view_.tongue.thicknessFactor / 2};
-    }
-
     // `count` futures of a bug.
     BugFutures Futures(const SeenBug& bug, int frames, int count, std::mt19937& random) const {
         return BugFutures(bug, view_.TurnsOf(bug.kind), view_.bugSpeedFactor, frames, count,
@@ -125,9 +120,8 @@ class Field {
     float HitChance(const SeenBug& bug, const Throw& aim, const BugFutures& futures,
                     const std::vector<Obstacle>& obstacles, const Bar& bar) const {
         const TongueCourse& course = courses_.For(aim.factor);
-        std::vector<TongueShape> shapes;  // by frame after the release, from the first out
-        for (int j = course.FirstOut(); j < course.RecoilEnd(); ++j)
-            shapes.push_back(ShapeAt(aim, course, j));
+        // By frame after the release, from the first out.
+        const std::vector<TongueShape> shapes = course.ShapesAlong(view_.tongue, aim.direction);
         const size_t first = kFramesToRelease + course.FirstOut();
         const int count = futures.Count();
         auto share = [&](int hits) { return static_cast<float>(hits) / static_cast<float>(count); };

@@ -48,10 +48,8 @@ void ThrowOutcomes::Average(ThrowWorth& sum) const {
 }
 
 ThrowWorth ThrowOutcomes::Along(Vec2 direction) const {
-    const float halfWidth = view_.tongue.width * view_.tongue.thicknessFactor / 2;
-    std::vector<TongueShape> shapes;  // by frame after the release, from the first out
-    for (int j = course_.FirstOut(); j < course_.RecoilEnd(); ++j)
-        shapes.push_back({view_.tongue.base, direction, course_.LengthAt(j), halfWidth});
+    // By frame after the release, from the first out.
+    const std::vector<TongueShape> shapes = course_.ShapesAlong(view_.tongue, direction);
     ThrowWorth sum;
     std::vector<int> firstTouch(view_.bugs.size());
     for (int k = 0; k < count_; ++k) {
@@ -82,7 +80,7 @@ std::vector<ThrowOutcomes::Aim> ThrowOutcomes::Fan(float from, float to, float s
         directions[a] = {std::cos(fan[a].angle), std::sin(fan[a].angle)};
     }
     if (view_.bugs.empty()) return fan;
-    const float halfWidth = view_.tongue.width * view_.tongue.thicknessFactor / 2;
+    const float halfWidth = view_.tongue.HalfWidth();
     const Vec2 base = view_.tongue.base;
     const size_t bugs = view_.bugs.size();
     // By aim, then bug: the first frame that bug touches a throw along that aim.

@@ -24,4 +24,12 @@ float TongueCourse::LengthAt(int frame) const {
     return lengths_[frame - 1];
 }
 
+std::vector<TongueShape> TongueCourse::ShapesAlong(const SeenTongue& tongue,
+                                                   engine::Vec2 direction) const {
+    std::vector<TongueShape> shapes;
+    for (int j = FirstOut(); j < RecoilEnd(); ++j)
+        shapes.push_back({tongue.base, direction, LengthAt(j), tongue.HalfWidth()});
+    return shapes;
+}
+
 }  // namespace snaptongue::app

@@ -41,6 +41,9 @@ class TongueCourse {
     int FirstOut() const { return firstOut_; }
     int HoldEnd() const { return holdEnd_; }
     int RecoilEnd() const { return static_cast<int>(lengths_.size()); }
+    // The shapes of `tongue` thrown along `direction`, by frame from FirstOut() on, to
+    // RecoilEnd().
+    std::vector<TongueShape> ShapesAlong(const SeenTongue& tongue, engine::Vec2 direction) const;
 
   private:
     std::vector<float> lengths_;  // frames 1 on
