@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Rasterises every SVG of a folder into a PNG at the size the SVG declares, several at a time
-(and, given pngcrush, stores each unfiltered and without an alpha channel it does not need, as
-tools/pictures/CMakeLists.txt does), then writes a stamp file that tells the build they are
+(and, given pngcrush, passes each through it with the options that follow, the ones
+tools/pictures/CMakeLists.txt uses), then writes a stamp file that tells the build they are
 complete.
 
-    rasterise_folder.py RSVG_CONVERT PNGCRUSH|- SVG_DIR OUT_DIR STAMP
+    rasterise_folder.py RSVG_CONVERT PNGCRUSH|- SVG_DIR OUT_DIR STAMP [PNGCRUSH_OPTION...]
 """
 
 import subprocess
@@ -16,7 +16,7 @@ from pathlib import Path
 PARALLEL = 8
 
 
-def main(rsvg, pngcrush, svg_dir, out_dir, stamp):
+def main(rsvg, pngcrush, svg_dir, out_dir, stamp, *pngcrush_options):
     out = Path(out_dir)
     out.mkdir(parents=True, exist_ok=True)
     svgs = sorted(Path(svg_dir).glob("*.svg"))
@@ -29,8 +29,8 @@ def main(rsvg, pngcrush, svg_dir, out_dir, stamp):
         done = subprocess.run([rsvg, str(svg), "-o", str(raw)], capture_output=True, text=True)
         if done.returncode:
             return done
-        return subprocess.run([pngcrush, "-s", "-reduce", "-noreduce_palette", "-f", "0",
-                               str(raw), str(png)], capture_output=True, text=True)
+        return subprocess.run([pngcrush, *pngcrush_options, str(raw), str(png)],
+                               capture_output=True, text=True)
 
     with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(PARALLEL) as pool:
         results = list(pool.map(lambda svg: (svg, rasterise(svg, scratch)), svgs))
@@ -43,6 +43,6 @@ def main(rsvg, pngcrush, svg_dir, out_dir, stamp):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) < 6:
         sys.exit(__doc__)
     main(*sys.argv[1:])
