@@ -3,15 +3,12 @@
 // context (nothing cached, no saved progress), served from 127.0.0.1. Prints "median min max".
 // Usage: node first_frame.mjs SITE_DIR [RUNS]
 import { createRequire } from 'node:module';
-import { serve } from './serve.mjs';
+import { launchChromium, openGame, serve } from './serve.mjs';
 
 const [site, runs = '5'] = process.argv.slice(2);
 const { chromium } = createRequire(import.meta.url)('playwright-core');
 const server = await serve(site);
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium', headless: true,
-  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
-});
+const browser = await launchChromium(chromium);
 const times = [];
 try {
   for (let i = 0; i < Number(runs); i++) {
@@ -19,8 +16,7 @@ try {
       viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
     });
     const page = await context.newPage();
-    await page.goto(server.url);
-    await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 60000 });
+    await openGame(page, server.url);
     times.push(await page.evaluate(() => Module.firstFrameMs));
     await context.close();
   }

@@ -8,11 +8,10 @@
 import { existsSync, mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { serve } from './serve.mjs';
+import { chromiumPath, firstFrame, launchChromium, openGame, serve } from './serve.mjs';
 
 const SKIP = 77;
 const [site, out] = process.argv.slice(2);
-const chromiumPath = ['/usr/bin/chromium', '/usr/bin/chromium-browser'].find(existsSync);
 function skip(reason) {
   console.log(`web_browser test skipped: ${reason}`);
   process.exit(SKIP);
@@ -41,13 +40,8 @@ function check(ok, what) {
 }
 
 const server = await serve(site);
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  headless: true,
-  // No GPU here: WebGL through SwiftShader. Sound waits for a gesture, as on a phone.
-  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-         '--autoplay-policy=user-gesture-required'],
-});
+// Sound waits for a gesture, as on a phone.
+const browser = await launchChromium(chromium, ['--autoplay-policy=user-gesture-required']);
 const context = await browser.newContext({
   viewport: LANDSCAPE, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
 });
@@ -57,8 +51,7 @@ async function openPage() {
   const page = await context.newPage();
   page.on('console', (m) => logs.push(m.text()));
   page.on('pageerror', (e) => logs.push(`pageerror: ${e.message}`));
-  await page.goto(server.url);
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 60000 });
+  await openGame(page, server.url);
   page.touch = await context.newCDPSession(page);
   return page;
 }
@@ -263,7 +256,7 @@ try {
 
   // The stars are stored: after a reload, and in a new tab once this one is closed.
   await page.reload();
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 60000 });
+  await firstFrame(page);
   page.touch = await context.newCDPSession(page);
   const afterReload = await levelSelectStars(page);
   check(afterReload === result.stars, `after a reload the level select shows ${afterReload} stars on level 1`);
@@ -279,7 +272,7 @@ try {
     return new Promise((done) => FS.syncfs(false, done));
   });
   await tab.reload();
-  await tab.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 60000 });
+  await firstFrame(tab);
   tab.touch = await context.newCDPSession(tab);
   const reported = await playUntil(tab, (v) => v.buttons.OK, 'the damaged-save message', 30);
   const files = await tab.evaluate(() => FS.readdir('/data'));

@@ -1,5 +1,6 @@
-// A static server for the built page, on 127.0.0.1 and a free port, for the browser test.
-import { createReadStream, statSync } from 'node:fs';
+// What the browser tests share: a static server for the built page, on 127.0.0.1 and a free port,
+// and Debian's chromium, headless, to open the game in.
+import { createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 
@@ -38,4 +39,27 @@ export function serve(folder) {
       resolve({ url: `http://127.0.0.1:${port}/`, close: () => server.close() });
     });
   });
+}
+
+// Debian's chromium, where it is installed, else undefined.
+export const chromiumPath = ['/usr/bin/chromium', '/usr/bin/chromium-browser'].find(existsSync);
+
+// Headless chromium through playwright-core's `chromium`. No GPU here: WebGL through SwiftShader.
+export function launchChromium(chromium, extraArgs = []) {
+  return chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', ...extraArgs],
+  });
+}
+
+// Waits until the page (just loaded or reloaded) has drawn the game's first frame.
+export function firstFrame(page) {
+  return page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 60000 });
+}
+
+// Opens the game at `url` in `page` and waits for its first frame.
+export async function openGame(page, url) {
+  await page.goto(url);
+  await firstFrame(page);
 }
