@@ -98,10 +98,8 @@ void BuildLeaderboards(engine::Scene& scene, const MenuScreen& menu) {
         authoring::UiButton(scene, "LeaderboardButton", *menu.canvas,
                             {{0.5f, 0.5f}, {0, -400}, {520, 130}}, "Leaderboards", nullptr);
     auto& load = button.entity().AddComponent<LoadLeaderboard>();
-    const engine::Ref<LoadLeaderboard> press(load);
-    button.onClick = [press] {
-        if (press) press->ButtonPress();
-    };
+    button.onClick =
+        authoring::Call(engine::Ref<LoadLeaderboard>(load), &LoadLeaderboard::ButtonPress);
 }
 
 }  // namespace snaptongue::content

@@ -37,22 +37,18 @@ PauseController& BuildPauseMenu(engine::Scene& scene, SettingsPanel& settings) {
                               {"PauseSettings", "Settings", &PauseController::OpenSettings},
                               {"PauseMenu", "Menu", &PauseController::BackToMenu}};
     for (int i = 0; i < 3; ++i) {
-        const Action action = choices[i].action;
         authoring::UiButton(scene, choices[i].name, dialog.panel,
                             {{0.5f, 0.5f}, {0, -20.0f - 130 * i}, {420, 110}}, choices[i].label,
-                            [menu, action] {
-                                if (menu) ((*menu).*action)();
-                            });
+                            authoring::Call(menu, choices[i].action));
     }
     return pause;
 }
 
 void BuildPauseButton(engine::Scene& scene, engine::Entity& hudCanvas, PauseController& pause) {
     const engine::Ref<PauseController> menu(pause);
-    auto& button = authoring::UiButton(scene, "PauseButton", hudCanvas,
-                                       {{1, 0}, {-90, 90}, {120, 120}}, "II", [menu] {
-                                           if (menu) menu->Pause();
-                                       });
+    auto& button =
+        authoring::UiButton(scene, "PauseButton", hudCanvas, {{1, 0}, {-90, 90}, {120, 120}}, "II",
+                            authoring::Call(menu, &PauseController::Pause));
     // The pause key is its own way there; the keys aim in play.
     button.navigable = false;
 }

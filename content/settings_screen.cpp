@@ -46,9 +46,8 @@ SettingsPanel& BuildSettingsPanel(engine::Scene& scene) {
         step(">", 490, 1);
     }
     authoring::UiButton(scene, "SettingsDone", panel,
-                        {{0.5f, 0.5f}, {0, -kPanelSize.y / 2 + 100}, {300, 110}}, "Done", [target] {
-                            if (target) target->Close();
-                        });
+                        {{0.5f, 0.5f}, {0, -kPanelSize.y / 2 + 100}, {300, 110}}, "Done",
+                        authoring::Call(target, &SettingsPanel::Close));
     // The header only: no body text under it.
     dialog.body.entity().SetActive(false);
     return settings;
@@ -57,9 +56,8 @@ SettingsPanel& BuildSettingsPanel(engine::Scene& scene) {
 void BuildSettingsButton(engine::Scene& scene, engine::Entity& parent,
                          const authoring::Place& place, SettingsPanel& panel) {
     const engine::Ref<SettingsPanel> target(panel);
-    authoring::UiButton(scene, "SettingsButton", parent, place, "Settings", [target] {
-        if (target) target->Open();
-    });
+    authoring::UiButton(scene, "SettingsButton", parent, place, "Settings",
+                        authoring::Call(target, &SettingsPanel::Open));
 }
 
 }  // namespace snaptongue::content
