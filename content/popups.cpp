@@ -124,7 +124,7 @@ NotificationPopup& BuildNotificationPopup(engine::Scene& scene) {
     popup.okButton = &authoring::UiButton(
         scene, "NotificationOK", panel, {{0.5f, 0.5f}, {-170, -205}, {300, 120}}, "OK",
         Call(engine::Ref<NotificationPopup>(popup), &NotificationPopup::RemovePopup));
-    // The rewarded video it offers is not wired yet: the button only shows.
+    // BuildRewardOffers makes this the scene's rewarded-video button.
     popup.adButton = &authoring::UiButton(scene, "NotificationAd", panel,
                                           {{0.5f, 0.5f}, {170, -205}, {300, 120}}, "Watch", nullptr,
                                           "button_ad", 24);

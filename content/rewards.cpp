@@ -172,6 +172,8 @@ RewardedAdButton& OfferReward(engine::Scene& scene, const RewardOffers& offers,
     video.gameId = offers.settings.gameId;
     video.testMode = offers.settings.testMode;
     video.advertising = offers.advertising;
+    button.onClick =
+        authoring::Call(engine::Ref<RewardedAdButton>(video), &RewardedAdButton::ShowAd);
     video.statusText = &authoring::UiLabel(scene, button.entity().name + " Status", button.entity(),
                                            statusPlace, "", {28, kInk, statusAlign});
     return video;

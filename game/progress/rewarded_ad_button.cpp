@@ -15,13 +15,7 @@ bool RewardedAdButton::Supported() const {
 
 void RewardedAdButton::Start() {
     adButton = GetComponent<engine::UIButton>();
-    if (adButton) {
-        adButton->interactable = false;
-        const engine::Ref<RewardedAdButton> self(this);
-        adButton->onClick = [self] {
-            if (self) self->ShowAd();
-        };
-    }
+    if (adButton) adButton->interactable = false;
     ShowStatus();
     if (!Supported()) {
         log().Info("Rewarded videos are not supported here");

@@ -45,6 +45,7 @@ class RewardedAdButton : public engine::Component {
     // A video of the placement can be shown now.
     bool VideoReady() const;
 
+    // What the button's click does (wired where the button is built).
     void ShowAd();
     void HandleShowResult(ShowResult result);
 
