@@ -5,6 +5,7 @@
 
 #include "content/authoring.h"
 #include "content/menu_parts.h"
+#include "content/power_up_pictures.h"
 #include "content/scene_table.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
@@ -36,15 +37,15 @@ struct RewardLook {
 RewardLook LookOf(Reward reward) {
     switch (reward) {
         case Reward::Hangry:
-            return {"powerup_hangry", "+1"};
+            return {kPowerUpPictures.hangry, "+1"};
         case Reward::Swollen:
-            return {"powerup_swollen", "+1"};
+            return {kPowerUpPictures.swollen, "+1"};
         case Reward::Freeze:
-            return {"powerup_freeze", "+1"};
+            return {kPowerUpPictures.freeze, "+1"};
         case Reward::Gold:
             break;
     }
-    return {"star_full", "+1 each"};
+    return {kPowerUpPictures.gold, "+1 each"};
 }
 
 void BuildEntry(engine::Scene& scene, engine::Entity& list, const MenuScreen& menu, int number) {

@@ -7,6 +7,7 @@
 #include "content/menu_parts.h"
 #include "content/play_field.h"
 #include "content/popups.h"
+#include "content/power_up_pictures.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/uikit/canvas.h"
@@ -46,9 +47,9 @@ struct Look {
     const char* name;
     const char* picture;
 };
-constexpr Look kHangry{"Hangry", "powerup_hangry"};
-constexpr Look kSwollen{"Swollen", "powerup_swollen"};
-constexpr Look kFreeze{"Freeze", "powerup_freeze"};
+constexpr Look kHangry{"Hangry", kPowerUpPictures.hangry};
+constexpr Look kSwollen{"Swollen", kPowerUpPictures.swollen};
+constexpr Look kFreeze{"Freeze", kPowerUpPictures.freeze};
 
 // A holder as large as the canvas that a slider moves sideways, so that what stands in it at
 // the right edge does so at every shape of screen.

@@ -5,6 +5,7 @@
 
 #include "content/authoring.h"
 #include "content/bestiary_cards.h"
+#include "content/power_up_pictures.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
@@ -219,8 +220,9 @@ AwardPanel BuildAwardPanel(engine::Scene& scene, const std::string& name, int so
                        {60, kAwardInk});
     auto& caption = authoring::UiLabel(scene, name + captionName, panel,
                                        {{0.5f, 0.5f}, {0, 95}, {780, 80}}, "", {46, kAwardInk});
-    auto& icon = authoring::UiPicture(scene, name + "Icon", panel,
-                                      {{0.5f, 0.5f}, {-70, -40}, {150, 150}}, "powerup_hangry");
+    auto& icon =
+        authoring::UiPicture(scene, name + "Icon", panel, {{0.5f, 0.5f}, {-70, -40}, {150, 150}},
+                             kPowerUpPictures.hangry);
     auto& plus1 = authoring::UiLabel(scene, name + "Plus1", panel,
                                      {{0.5f, 0.5f}, {70, -40}, {140, 100}}, "+1", {64, kAwardInk});
     auto& button = authoring::UiButton(scene, name + "Collect", panel,
@@ -241,10 +243,8 @@ AchievementUpdater& BuildAchievementPanel(engine::Scene& scene, engine::Ref<Acce
     updater.achievementName = &award.caption;
     updater.iconWon = &award.icon;
     updater.plus1 = &award.plus1;
-    updater.hangrySprite = authoring::ImageSprite(scene, "powerup_hangry");
-    updater.swollenSprite = authoring::ImageSprite(scene, "powerup_swollen");
-    updater.freezeSprite = authoring::ImageSprite(scene, "powerup_freeze");
-    updater.goldSprite = authoring::ImageSprite(scene, "star_full");
+    SetPowerUpSprites(scene, updater);
+    updater.goldSprite = authoring::ImageSprite(scene, kPowerUpPictures.gold);
     updater.startAnimationGoButton = &award.button;
     award.button.onClick =
         Call(engine::Ref<AchievementUpdater>(updater), &AchievementUpdater::StartAnimation);

@@ -4,6 +4,7 @@
 
 #include "content/authoring.h"
 #include "content/popups.h"
+#include "content/power_up_pictures.h"
 #include "content/sound_effects.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
@@ -134,9 +135,7 @@ AdAddedUpdater& BuildRewardPanel(engine::Scene& scene, AccessSaveData& save, Aud
     updater.plus1 = &award.plus1;
     updater.itemEarned = &award.caption;
     updater.lifeSprite = authoring::ImageSprite(scene, "icon_life");
-    updater.hangrySprite = authoring::ImageSprite(scene, "powerup_hangry");
-    updater.swollenSprite = authoring::ImageSprite(scene, "powerup_swollen");
-    updater.freezeSprite = authoring::ImageSprite(scene, "powerup_freeze");
+    SetPowerUpSprites(scene, updater);
     updater.startAnimationGoButton = &award.button;
     award.button.onClick = authoring::Call(engine::Ref<AdAddedUpdater>(updater),
                                            &AdAddedUpdater::ButtonStartAnimation);
