@@ -84,10 +84,7 @@ LocalLeaderboardScreen& BuildScreen(engine::Scene& scene,
 }  // namespace
 
 void BuildLeaderboards(engine::Scene& scene, const MenuScreen& menu) {
-    engine::Engine& engine = scene.engine();
-    auto service = std::make_shared<LocalGameService>(
-        engine.dataPath(), &engine.log(), &engine.clock(),
-        ReadServiceSettings(engine.dataPath(), &engine.log()).signIn);
+    auto service = LeaderBoardManager::LocalService(scene.engine(), menu.rewards.settings.signIn);
     auto& manager = scene.CreateEntity("LeaderBoardManager").AddComponent<LeaderBoardManager>();
     manager.notificationPopup = menu.popup;
     manager.levelManager = menu.levels;

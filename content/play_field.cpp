@@ -30,6 +30,7 @@
 #include "game/frog/power_up_controller.h"
 #include "game/frog/tongue.h"
 #include "game/platform/analytics.h"
+#include "game/platform/game_service.h"
 #include "game/play/bug_stats.h"
 #include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
@@ -204,7 +205,9 @@ PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout, const Fi
     const Gate gate = BuildGate(scene, *f.save, *f.levels);
     f.popup = gate.popup;
     f.gate = gate.controller;
-    BuildRewardOffers(scene, *f.save, *f.popup, f.sounds);
+    const RewardOffers offers = BuildRewardOffers(scene, *f.save, *f.popup, f.sounds);
+    f.leaderboards->gameService =
+        LeaderBoardManager::LocalService(scene.engine(), offers.settings.signIn);
     f.leaderboards->notificationPopup = f.popup;
     f.leaderboards->levelManager = f.levels;
     if (setup.bestiary) f.bestiary = &BuildBestiary(scene);

@@ -147,9 +147,8 @@ AdAddedUpdater& BuildRewardPanel(engine::Scene& scene, AccessSaveData& save, Aud
 RewardOffers BuildRewardOffers(engine::Scene& scene, AccessSaveData& save, NotificationPopup& popup,
                                AudioSoundFX* sounds) {
     RewardOffers offers;
-    offers.settings =
-        ReadServiceSettings(scene.engine().dataPath(), &scene.engine().log()).advertising;
-    offers.advertising = BuildSponsoredClip(scene, offers.settings);
+    offers.settings = ReadServiceSettings(scene.engine().dataPath(), &scene.engine().log());
+    offers.advertising = BuildSponsoredClip(scene, offers.settings.advertising);
     // The menus have neither analytics nor sounds of their own.
     if (!scene.FindObjectOfType<Analytics>())
         scene.CreateEntity("Analytics").AddComponent<Analytics>();
@@ -168,8 +167,8 @@ RewardedAdButton& OfferReward(engine::Scene& scene, const RewardOffers& offers,
     auto& video = button.entity().AddComponent<RewardedAdButton>();
     video.adAddedUpdater = offers.updater;
     video.itemWonNum = item;
-    video.gameId = offers.settings.gameId;
-    video.testMode = offers.settings.testMode;
+    video.gameId = offers.settings.advertising.gameId;
+    video.testMode = offers.settings.advertising.testMode;
     video.advertising = offers.advertising;
     button.onClick =
         authoring::Call(engine::Ref<RewardedAdButton>(video), &RewardedAdButton::ShowAd);

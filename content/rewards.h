@@ -31,7 +31,8 @@ namespace snaptongue::content {
 
 struct RewardOffers {
     std::shared_ptr<AdvertisingService> advertising;
-    AdvertisingSettings settings;
+    // The services' settings, read once for the whole screen.
+    ServiceSettings settings;
     AdAddedUpdater* updater = nullptr;
 };
 

@@ -17,11 +17,15 @@ const char* TrueFalse(bool b) {
 
 }  // namespace
 
+std::shared_ptr<LocalGameService> LeaderBoardManager::LocalService(engine::Engine& engine,
+                                                                   bool signsIn) {
+    return std::make_shared<LocalGameService>(engine.dataPath(), &engine.log(), &engine.clock(),
+                                              signsIn);
+}
+
 void LeaderBoardManager::Awake() {
     if (gameService) return;
-    const bool signsIn = ReadServiceSettings(engine().dataPath(), &log()).signIn;
-    gameService =
-        std::make_shared<LocalGameService>(engine().dataPath(), &log(), &engine().clock(), signsIn);
+    gameService = LocalService(engine(), ReadServiceSettings(engine().dataPath(), &log()).signIn);
 }
 
 void LeaderBoardManager::Start() {

@@ -11,9 +11,14 @@
 #include "engine/core/platform.h"
 #include "engine/core/ref.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace snaptongue {
 
 class GameService;
+class LocalGameService;
 class LevelManager;
 class NotificationPopup;
 
@@ -29,6 +34,10 @@ class LeaderBoardManager : public engine::Component {
     engine::Ref<LevelManager> levelManager;
     // Set by authoring or a test; left empty, Awake puts the local service in the data folder.
     std::shared_ptr<GameService> gameService;
+
+    // The local service in the data folder, the player signing in as `signsIn` says: what
+    // Awake puts there when none was set.
+    static std::shared_ptr<LocalGameService> LocalService(engine::Engine& engine, bool signsIn);
 
     void Awake() override;
     void Start() override;
