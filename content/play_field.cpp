@@ -92,28 +92,9 @@ Tongue& BuildFrog(engine::Scene& scene, const PlayField& s, PowerUpController& p
     const engine::Vec2 boxLowLeft = setup.aimBoxLowLeft;
     const engine::Vec2 boxSize{setup.aimBoxRight - boxLowLeft.x, setup.aimBoxTop - boxLowLeft.y};
     authoring::WorldPicture(scene, "AimBox", "aim_box", boxLowLeft, boxSize, kLayerClouds, {0, 0});
-
-    const float length = setup.tongueLength;
-    engine::Entity& e =
-        authoring::WorldPicture(scene, "Tongue", "tongue", setup.tongueBase,
-                                {setup.tongueWidth, length}, kLayerTongue, {0.5f, 0});
-    e.AddComponent<engine::RigidBody>(engine::BodyType::Kinematic);
-    const float half = setup.tongueWidth / 2;
-    e.AddComponent<engine::PolygonCollider>(
-        std::vector<engine::Vec2>{{-half, 0}, {half, 0}, {half, length}, {-half, length}});
-    auto& tongue = e.AddComponent<Tongue>();
-    tongue.accessSaveData = s.save;
+    Tongue& tongue = BuildTongue(scene, setup, *s.save, *s.view);
     tongue.powerUpController = &powerUps;
-    tongue.cam = s.view;
     tongue.audioSoundFX = s.sounds;
-    tongue.shootDurationStart = setup.shootDuration;
-    tongue.waitTime = setup.waitTime;
-    tongue.recoilDurationStart = setup.recoilDuration;
-    tongue.tonguePullHeightLimit =
-        &Marker(scene, "TonguePullHeightLimit", {kFieldCentre.x, setup.aimBoxTop});
-    tongue.tonguePullLeftLimit = &Marker(scene, "TonguePullLeftLimit", boxLowLeft);
-    tongue.tonguePullRightLimit =
-        &Marker(scene, "TonguePullRightLimit", {setup.aimBoxRight, boxLowLeft.y});
     return tongue;
 }
 
@@ -190,6 +171,30 @@ void BuildKillEffects(engine::Scene& scene) {
 }
 
 }  // namespace
+
+Tongue& BuildTongue(engine::Scene& scene, const FieldSetup& setup, AccessSaveData& save,
+                    engine::Camera& view) {
+    const float length = setup.tongueLength;
+    engine::Entity& e =
+        authoring::WorldPicture(scene, "Tongue", "tongue", setup.tongueBase,
+                                {setup.tongueWidth, length}, kLayerTongue, {0.5f, 0});
+    e.AddComponent<engine::RigidBody>(engine::BodyType::Kinematic);
+    const float half = setup.tongueWidth / 2;
+    e.AddComponent<engine::PolygonCollider>(
+        std::vector<engine::Vec2>{{-half, 0}, {half, 0}, {half, length}, {-half, length}});
+    auto& tongue = e.AddComponent<Tongue>();
+    tongue.accessSaveData = &save;
+    tongue.cam = &view;
+    tongue.shootDurationStart = setup.shootDuration;
+    tongue.waitTime = setup.waitTime;
+    tongue.recoilDurationStart = setup.recoilDuration;
+    tongue.tonguePullHeightLimit =
+        &Marker(scene, "TonguePullHeightLimit", {kFieldCentre.x, setup.aimBoxTop});
+    tongue.tonguePullLeftLimit = &Marker(scene, "TonguePullLeftLimit", setup.aimBoxLowLeft);
+    tongue.tonguePullRightLimit =
+        &Marker(scene, "TonguePullRightLimit", {setup.aimBoxRight, setup.aimBoxLowLeft.y});
+    return tongue;
+}
 
 PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout, const FieldSetup& setup) {
     PlayField f;

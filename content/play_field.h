@@ -120,6 +120,11 @@ struct PlayField {
 PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout,
                          const FieldSetup& setup = {});
 
+// The tongue alone, as `setup` says (its base, size and timings; the aiming box bounds its
+// pull), without power-ups or sounds.
+Tongue& BuildTongue(engine::Scene& scene, const FieldSetup& setup, AccessSaveData& save,
+                    engine::Camera& view);
+
 // The field's services, read-outs, aim arrow and boss banner, and one template of every bug
 // kind. The level-complete panel is the controller's own.
 void AuthorGameManager(GameManager& game, engine::Scene& scene, const PlayField& field);

@@ -9,15 +9,13 @@
 
 #include "content/authoring.h"
 #include "content/bug_prefabs.h"
+#include "content/play_field.h"
 #include "content/scene_table.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "engine/uikit/rect_transform.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_replacement.h"
 #include "game/play/bug_stats.h"
@@ -114,33 +112,20 @@ class Swarm : public engine::Component, public BugReplacement {
     float rested_ = 0;
 };
 
-engine::RectTransform& Marker(engine::Scene& scene, const char* name, engine::Vec2 worldPoint) {
-    auto& rect = scene.CreateEntity(name).AddComponent<engine::RectTransform>();
-    rect.anchoredPosition = worldPoint;
-    return rect;
-}
-
 // The tongue at the anchor, with the whole field above it as its aiming area.
-Tongue& BuildSwarmTongue(engine::Scene& scene, AccessSaveData& save, engine::Camera& view) {
+FieldSetup SwarmTongue() {
+    FieldSetup setup;
+    setup.tongueBase = kAnchor;
     // A throw-method throw stretches to its length factor times the authored length.
-    const float length = kReach / Tongue::kPullDistancePercent;
-    engine::Entity& e = authoring::WorldPicture(scene, "Tongue", "tongue", kAnchor,
-                                                {kTongueWidth, length}, kLayerTongue, {0.5f, 0});
-    e.AddComponent<engine::RigidBody>(engine::BodyType::Kinematic);
-    const float half = kTongueWidth / 2;
-    e.AddComponent<engine::PolygonCollider>(
-        std::vector<engine::Vec2>{{-half, 0}, {half, 0}, {half, length}, {-half, length}});
-    auto& tongue = e.AddComponent<Tongue>();
-    tongue.accessSaveData = &save;
-    tongue.cam = &view;
-    tongue.shootDurationStart = kStretchSeconds / Tongue::kPullDistancePercent;
-    tongue.waitTime = kHoldSeconds;
-    tongue.recoilDurationStart = kRecoilSeconds;
-    const engine::Vec2 field = engine::Camera::kFieldSize;
-    tongue.tonguePullHeightLimit = &Marker(scene, "TonguePullHeightLimit", {field.x / 2, field.y});
-    tongue.tonguePullLeftLimit = &Marker(scene, "TonguePullLeftLimit", {0, kAnchor.y});
-    tongue.tonguePullRightLimit = &Marker(scene, "TonguePullRightLimit", {field.x, kAnchor.y});
-    return tongue;
+    setup.tongueLength = kReach / Tongue::kPullDistancePercent;
+    setup.tongueWidth = kTongueWidth;
+    setup.shootDuration = kStretchSeconds / Tongue::kPullDistancePercent;
+    setup.waitTime = kHoldSeconds;
+    setup.recoilDuration = kRecoilSeconds;
+    setup.aimBoxLowLeft = {0, kAnchor.y};
+    setup.aimBoxRight = engine::Camera::kFieldSize.x;
+    setup.aimBoxTop = engine::Camera::kFieldSize.y;
+    return setup;
 }
 
 }  // namespace
@@ -156,7 +141,7 @@ void BuildSwarm(engine::Scene& scene) {
                             kLayerBackground, {0, 0});
     auto& swarm = scene.CreateEntity("Swarm").AddComponent<Swarm>();
     swarm.bug = BugTemplate(BugKind::Regular, scene);
-    swarm.tongue = &BuildSwarmTongue(scene, save, view);
+    swarm.tongue = &BuildTongue(scene, SwarmTongue(), save, view);
     swarm.view = &view;
     swarm.accessSaveData = &save;
     swarm.bugStats = &stats;
