@@ -155,6 +155,10 @@ engine::Prefab BugTemplate(BugKind kind, engine::Scene& scene,
     return row.make({scene, darkness}, row.look);
 }
 
+std::string_view PictureKind(BugKind kind) {
+    return RowOf(kind).look.kind;
+}
+
 Card BestiaryCard(int number) {
     const BugKindInfo& kind = *KindWithCard(number);
     const TemplateRow& row = RowOf(kind.kind);

@@ -35,6 +35,9 @@ enum SortingLayer : int {
 engine::Prefab BugTemplate(BugKind kind, engine::Scene& scene,
                            engine::Ref<engine::SpriteRenderer> darkness = nullptr);
 
+// What a kind's pictures are named by: bug_<this>_<frame>.
+std::string_view PictureKind(BugKind kind);
+
 // The puff a dying bug leaves behind.
 engine::Prefab SmokePrefab(engine::Scene& scene);
 

@@ -21,6 +21,7 @@
 #include "engine/sound/sound.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
+#include "game/play/campaign_rules.h"
 #include "game/progress/access_save_data.h"
 #include "game/progress/lifetime_readouts.h"
 #include "game/scenes/cog_timer_left.h"
@@ -44,10 +45,6 @@ constexpr engine::Vec2 kFrogSize{2.6f, 2.0f};
 constexpr engine::Vec2 kBossSize{3.2f, 3.2f};
 constexpr engine::Vec2 kSignSize{8.0f, 3.7f};
 constexpr float kCogSize = 1.1f;
-
-// The boss that rules each biome, as its pictures are named.
-constexpr const char* kBossPicture[] = {"dragonfly", "cicada", "queenbee", "rhinobeetle",
-                                        "deathshead"};
 
 engine::RigidBody& Body(engine::Entity& e) {
     auto& body = e.AddComponent<engine::RigidBody>(engine::BodyType::Kinematic);
@@ -145,7 +142,7 @@ void BuildBiomeTransition(engine::Scene& scene, int finishedBiome) {
     const MenuScreen menu = BuildMenuScreen(scene, next, BackgroundController::EDayNightMode::day);
 
     BuildHoppingFrog(scene, {3.5f, 12.5f}, TransitionController::kFrogDropAt, 10.4f, 1.9f);
-    const std::string boss = kBossPicture[next - 1];
+    const std::string boss(PictureKind(BossOfBiome(next).value()));
     auto& bug = BuildFlyingBug(scene, boss, {22, 7.2f}, kBossSize, 'L', 9,
                                TransitionController::kBossBugAt, 0.75f);
     auto& menace = bug.AddComponent<TwitchSprite>();

@@ -1,6 +1,7 @@
 #include "game/play/campaign_rules.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace snaptongue {
 
@@ -10,6 +11,13 @@ int BiomeOfLevel(int level) {
     if (level <= 60) return 3;
     if (level <= 80) return 4;
     return 5;
+}
+
+std::optional<BugKind> BossOfBiome(int biome) {
+    constexpr BugKind kBosses[] = {BugKind::Dragonfly, BugKind::Cicada, BugKind::QueenBee,
+                                   BugKind::Rhino, BugKind::DeathsHead};
+    if (biome < 1 || biome > static_cast<int>(std::size(kBosses))) return std::nullopt;
+    return kBosses[biome - 1];
 }
 
 int DaySlotOfLevel(int level) {

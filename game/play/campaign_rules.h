@@ -1,10 +1,16 @@
 #pragma once
-// The campaign's rules that depend on the level number and the throws alone.
+// The campaign's rules that depend on the level number, its biome and the throws alone.
+
+#include <optional>
+
+#include "game/bugs/bug_kind.h"
 
 namespace snaptongue {
 
 // Biomes of twenty levels: 1 up to level 20, ..., 5 from level 81 on.
 int BiomeOfLevel(int level);
+// The boss that rules a biome from 1 to 5; another biome number has none.
+std::optional<BugKind> BossOfBiome(int biome);
 
 // The slot of a level in the day's cycle of five: (level + 4) mod 5, with the sign of level + 4
 // (so level 1 is 0 and level 0 is 4). Negative for some levels below −4.

@@ -1,7 +1,6 @@
 #include "game/play/game_manager_hangry.h"
 
 #include <cmath>
-#include <iterator>
 #include <string>
 
 #include "engine/core/random.h"
@@ -10,6 +9,7 @@
 #include "game/frog/tongue.h"
 #include "game/platform/analytics.h"
 #include "game/play/bug_stats.h"
+#include "game/play/campaign_rules.h"
 #include "game/play/hangry_rules.h"
 #include "game/play/timer.h"
 #include "game/progress/access_save_data.h"
@@ -102,11 +102,7 @@ void GameManager_Hangry::AddAppropriateSecondsToTimer() {
 
 void GameManager_Hangry::SpawnBossBug() {
     // The boss of the saved biome; another biome number has none.
-    constexpr BugKind kBossOfBiome[] = {BugKind::Dragonfly, BugKind::Cicada, BugKind::QueenBee,
-                                        BugKind::Rhino, BugKind::DeathsHead};
-    const int biome = accessSaveData->GetHangryBiome();
-    if (biome >= 1 && biome <= static_cast<int>(std::size(kBossOfBiome)))
-        LetIn({kBossOfBiome[biome - 1]});
+    if (const auto boss = BossOfBiome(accessSaveData->GetHangryBiome())) LetIn({*boss});
 }
 
 void GameManager_Hangry::SpawnRandomPowerupBug() {
