@@ -18,13 +18,17 @@ constexpr engine::CollisionFilter kBugFilter{0x0002, 0xFFFF, -1};
 
 }  // namespace
 
+std::string FrameName(std::string_view kind, std::string_view set, int frame) {
+    std::string name = "bug_" + std::string(kind) + "_";
+    if (!set.empty()) name += std::string(set) + "_";
+    return name + std::to_string(frame);
+}
+
 std::vector<engine::Sprite> Frames(engine::Scene& scene, const BugLook& look,
                                    const std::string& set, int frames) {
-    const std::string stem = "bug_" + std::string(look.kind) + (set.empty() ? "" : "_" + set);
     std::vector<engine::Sprite> sprites;
-    for (int i = 1; i <= frames; ++i) {
-        sprites.push_back(authoring::SizedSprite(scene, stem + "_" + std::to_string(i), look.size));
-    }
+    for (int i = 1; i <= frames; ++i)
+        sprites.push_back(authoring::SizedSprite(scene, FrameName(look.kind, set, i), look.size));
     return sprites;
 }
 

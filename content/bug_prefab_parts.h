@@ -39,6 +39,9 @@ struct TemplateSource {
 // How a kind's template is put together from its look: a row of the template table.
 using TemplateMaker = engine::Prefab (*)(const TemplateSource& source, const BugLook& look);
 
+// The picture of frame `frame` (from 1) of a kind's set; an empty set name is the primary one.
+std::string FrameName(std::string_view kind, std::string_view set, int frame);
+
 // The two wing frames of a set; an empty set name is the primary one.
 std::vector<engine::Sprite> Frames(engine::Scene& scene, const BugLook& look,
                                    const std::string& set = "", int frames = 2);

@@ -162,8 +162,7 @@ std::string_view PictureKind(BugKind kind) {
 Card BestiaryCard(int number) {
     const BugKindInfo& kind = *KindWithCard(number);
     const TemplateRow& row = RowOf(kind.kind);
-    const std::string set = row.cardSet.empty() ? "" : std::string(row.cardSet) + "_";
-    return {kind.name, "bug_" + std::string(row.look.kind) + "_" + set + "1", row.cardHint};
+    return {kind.name, parts::FrameName(row.look.kind, row.cardSet, 1), row.cardHint};
 }
 
 engine::Prefab SmokePrefab(engine::Scene& scene) {

@@ -7,6 +7,7 @@
 
 #include "content/authoring.h"
 #include "content/biomes.h"
+#include "content/bug_prefab_parts.h"
 #include "content/bug_prefabs.h"
 #include "content/menu_parts.h"
 #include "content/popups.h"
@@ -93,12 +94,12 @@ engine::Entity& BuildFlyingBug(engine::Scene& scene, const std::string& kind, en
                                engine::Vec2 size, char direction, float speed, float at,
                                float length) {
     engine::Entity& bug =
-        authoring::WorldPicture(scene, kind, "bug_" + kind + "_1", from, size, kLayerBugs);
+        authoring::WorldPicture(scene, kind, parts::FrameName(kind, "", 1), from, size, kLayerBugs);
     Body(bug);
     Move(bug, direction, speed, at, length);
     auto& wings = bug.AddComponent<WingFlap>();
-    wings.wingSprites = {authoring::SizedSprite(scene, "bug_" + kind + "_1", size),
-                         authoring::SizedSprite(scene, "bug_" + kind + "_2", size)};
+    wings.wingSprites = {authoring::SizedSprite(scene, parts::FrameName(kind, "", 1), size),
+                         authoring::SizedSprite(scene, parts::FrameName(kind, "", 2), size)};
     return bug;
 }
 
