@@ -53,6 +53,15 @@ engine::Entity& UiElement(engine::Scene& scene, const std::string& name, engine:
     return e;
 }
 
+engine::Entity& UiSpan(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                       const Span& span) {
+    engine::Entity& e = UiElement(scene, name, parent, {{}, span.position, span.size, span.pivot});
+    auto& rect = *e.GetComponent<engine::RectTransform>();
+    rect.anchorMin = span.anchorMin;
+    rect.anchorMax = span.anchorMax;
+    return e;
+}
+
 engine::UIImage& UiPicture(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                            const Place& place, const std::string& image) {
     auto& picture = UiElement(scene, name, parent, place)
@@ -63,11 +72,7 @@ engine::UIImage& UiPicture(engine::Scene& scene, const std::string& name, engine
 
 engine::UIImage& UiFill(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                         engine::Color color) {
-    engine::Entity& e = UiElement(scene, name, parent, {{0.5f, 0.5f}, {0, 0}, {0, 0}});
-    auto& rect = *e.GetComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    auto& rectangle = e.AddComponent<engine::UIImage>();
+    auto& rectangle = UiSpan(scene, name, parent, {}).AddComponent<engine::UIImage>();
     rectangle.color = color;
     return rectangle;
 }

@@ -30,6 +30,17 @@ struct Place {
     engine::Vec2 pivot{0.5f, 0.5f};
 };
 
+// Where a UI element stretched over its parent goes: between two anchors (fractions of the
+// parent; the defaults cover all of it), with `size` added to the span between them, moved by
+// `position`.
+struct Span {
+    engine::Vec2 anchorMin{0, 0};
+    engine::Vec2 anchorMax{1, 1};
+    engine::Vec2 position;
+    engine::Vec2 size;
+    engine::Vec2 pivot{0.5f, 0.5f};
+};
+
 // Cell `index` of a grid of `columns` by `rows` laid out row by row from the top left, as an
 // offset from the grid's centre.
 constexpr engine::Vec2 GridCell(int index, int columns, int rows, engine::Vec2 spacing) {
@@ -51,6 +62,8 @@ engine::Entity& WorldPicture(engine::Scene& scene, const std::string& name,
 engine::Entity& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
 engine::Entity& UiElement(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                           const Place& place);
+engine::Entity& UiSpan(engine::Scene& scene, const std::string& name, engine::Entity& parent,
+                       const Span& span);
 engine::UIImage& UiPicture(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                            const Place& place, const std::string& image);
 // A plain colour rectangle over the whole parent (a dimmer behind a popup); it takes the

@@ -55,11 +55,7 @@ constexpr Look kFreeze{"Freeze", kPowerUpPictures.freeze};
 // the right edge does so at every shape of screen.
 engine::Entity& Holder(engine::Scene& scene, const std::string& name, engine::Entity& canvas,
                        float x) {
-    engine::Entity& e = authoring::UiElement(scene, name, canvas, {{0.5f, 0.5f}, {x, 0}, {0, 0}});
-    auto& rect = *e.GetComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    return e;
+    return authoring::UiSpan(scene, name, canvas, {{0, 0}, {1, 1}, {x, 0}, {0, 0}});
 }
 
 // A button's label moved to a place of its own, in the panels' ink.

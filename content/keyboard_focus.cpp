@@ -35,11 +35,9 @@ void BuildFocusFrame(engine::Scene& scene) {
                           {"Left", {0, 0}, {0, 1}, {0, 0.5f}, {kThickness, 0}},
                           {"Right", {1, 0}, {1, 1}, {1, 0.5f}, {kThickness, 0}}};
     for (const Edge& edge : edges) {
-        engine::Entity& bar = authoring::UiElement(scene, std::string("FocusRing") + edge.name,
-                                                   frame, {{0, 0}, {}, edge.size, edge.pivot});
-        auto& rect = *bar.GetComponent<engine::RectTransform>();
-        rect.anchorMin = edge.anchorMin;
-        rect.anchorMax = edge.anchorMax;
+        engine::Entity& bar =
+            authoring::UiSpan(scene, std::string("FocusRing") + edge.name, frame,
+                              {edge.anchorMin, edge.anchorMax, {}, edge.size, edge.pivot});
         bar.AddComponent<engine::UIImage>().color = kFocusColour;
         bar.GetComponent<engine::UIImage>()->raycastTarget = false;
     }

@@ -86,16 +86,14 @@ void BuildClipControls(engine::Scene& scene, engine::Entity& canvas, SponsoredCl
     clip.countdown =
         &authoring::UiLabel(scene, "SponsoredClipCountdown", canvas,
                             {{1, 1}, {-230, -65}, {420, 80}}, "", {46, engine::Color::White()});
-    engine::Entity& track = authoring::UiElement(scene, "SponsoredClipTrack", canvas,
-                                                 {{0, 0}, {0, 0}, {0, 14}, {0, 0}});
-    track.GetComponent<engine::RectTransform>()->anchorMax = {1, 0};
+    // Along the bottom edge; the bar grows from the left as the clip plays.
+    engine::Entity& track = authoring::UiSpan(scene, "SponsoredClipTrack", canvas,
+                                              {{0, 0}, {1, 0}, {0, 0}, {0, 14}, {0, 0}});
     track.AddComponent<engine::UIImage>().color = {1, 1, 1, 0.2f};
-    engine::Entity& fill = authoring::UiElement(scene, "SponsoredClipProgress", track,
-                                                {{0, 0}, {0, 0}, {0, 0}, {0, 0}});
-    auto& bar = *fill.GetComponent<engine::RectTransform>();
-    bar.anchorMax = {0, 1};
+    engine::Entity& fill = authoring::UiSpan(scene, "SponsoredClipProgress", track,
+                                             {{0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0}});
     fill.AddComponent<engine::UIImage>().color = kOrange;
-    clip.progressFill = &bar;
+    clip.progressFill = fill.GetComponent<engine::RectTransform>();
 
     const engine::Ref<SponsoredClip> self(clip);
     const Place corner{{1, 0}, {-200, 100}, {300, 110}};
