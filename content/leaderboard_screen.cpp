@@ -26,8 +26,6 @@ using authoring::Place;
 
 namespace {
 
-constexpr engine::Color kDim{0, 0, 0, 0.45f};
-
 struct BoardLook {
     const char* type;
     const char* title;
@@ -64,7 +62,7 @@ LocalLeaderboardScreen& BuildScreen(engine::Scene& scene,
     engine::Entity& canvas = authoring::MakeCanvas(scene, "LeaderboardCanvas", kCanvasLeaderboards);
     auto& area = *canvas.GetComponent<engine::Canvas>();
     area.modal = true;
-    authoring::UiFill(scene, "LeaderboardDimmer", canvas, kDim);
+    authoring::UiFill(scene, "LeaderboardDimmer", canvas, kDimmer);
     engine::Entity& panel = authoring::UiPicture(scene, "LeaderboardPanel", canvas,
                                                  {{0.5f, 0.5f}, {0, 0}, {1520, 880}}, "panel")
                                 .entity();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "content/popups.h"
 #include "content/rewards.h"
 #include "game/ui/background_controller.h"
 
@@ -50,8 +51,5 @@ void BuildLivesPanel(engine::Scene& scene, const MenuScreen& menu, const authori
 engine::UIButton& BuildGoToButton(engine::Scene& scene, const MenuScreen& menu,
                                   const authoring::Place& place, const std::string& label,
                                   const std::string& sceneName);
-
-// The game's colours for text on the cream panels.
-inline constexpr engine::Color kMenuInk{0.30f, 0.19f, 0.09f, 1};
 
 }  // namespace snaptongue::content

@@ -56,8 +56,6 @@ constexpr engine::Vec2 kFieldCentre{9, 5};
 constexpr engine::Vec2 kFrogAt{9, 1.0f};
 constexpr engine::Vec2 kFrogSize{2.6f, 2.0f};
 
-constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
-
 void BuildServices(engine::Scene& scene, PlayField& f) {
     f.save = &scene.CreateEntity("AccessSaveData").AddComponent<AccessSaveData>();
     f.levels = &scene.CreateEntity("LevelManager").AddComponent<LevelManager>();
@@ -119,12 +117,13 @@ engine::UIText& CornerReadout(engine::Scene& scene, const std::string& name, eng
     const Place tagPlace{{0.5f, 0.5f}, {-85, 0}, {96, 96}};
     if (tag.icon.empty()) {
         authoring::UiLabel(scene, name + "Word", card,
-                           {tagPlace.anchor, tagPlace.position, {130, 96}}, tag.word, {40, kInk});
+                           {tagPlace.anchor, tagPlace.position, {130, 96}}, tag.word,
+                           {40, kMenuInk});
     } else {
         authoring::UiPicture(scene, name + "Icon", card, tagPlace, tag.icon);
     }
     return authoring::UiLabel(scene, name, card, {{0.5f, 0.5f}, {55, 0}, {170, 110}}, "",
-                              {72, kInk});
+                              {72, kMenuInk});
 }
 
 Hud BuildHud(engine::Scene& scene, engine::Camera& view, const HudLayout& layout,
@@ -139,9 +138,9 @@ Hud BuildHud(engine::Scene& scene, engine::Camera& view, const HudLayout& layout
                                                          {{0.5f, 1}, {0, -70}, {260, 140}}, "panel")
                                         .entity();
         authoring::UiLabel(scene, "LevelLabel", levelCard, {{0.5f, 0.5f}, {0, 30}, {240, 50}},
-                           "Level", {36, kInk});
+                           "Level", {36, kMenuInk});
         hud.level = &authoring::UiLabel(scene, "CurrentLevelText", levelCard,
-                                        {{0.5f, 0.5f}, {0, -18}, {240, 80}}, "", {64, kInk});
+                                        {{0.5f, 0.5f}, {0, -18}, {240, 80}}, "", {64, kMenuInk});
     }
 
     const engine::Vec2 boxCentre{kFieldCentre.x, (setup.aimBoxLowLeft.y + setup.aimBoxTop) / 2};

@@ -37,9 +37,7 @@ using authoring::TextStyle;
 
 namespace {
 
-constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
 constexpr engine::Color kAwardInk{0.11f, 0.31f, 0.54f, 1};
-constexpr engine::Color kDim{0, 0, 0, 0.45f};
 // Wider than any screen, so only the card in the middle is in view.
 constexpr float kCardSpacing = 2000;
 
@@ -55,9 +53,9 @@ engine::Entity& BuildCard(engine::Scene& scene, engine::Entity& strip, int numbe
                                          {{0.5f, 0.5f}, {0, 125}, {300, 250}}, card.image);
     picture.preserveAspect = true;
     authoring::UiLabel(scene, "Card Name " + n, e, {{0.5f, 0.5f}, {0, -140}, {480, 80}},
-                       std::string(card.name), {46, kInk});
+                       std::string(card.name), {46, kMenuInk});
     authoring::UiLabel(scene, "Card Hint " + n, e, {{0.5f, 0.5f}, {0, -230}, {460, 90}},
-                       std::string(card.hint), {30, kInk});
+                       std::string(card.hint), {30, kMenuInk});
     return e;
 }
 
@@ -83,17 +81,17 @@ engine::UIButton& BuildMusicButton(engine::Scene& scene, engine::Entity& parent,
 Dialog BuildDialog(engine::Scene& scene, const std::string& name, int sortingOrder,
                    engine::Vec2 size, const std::string& header, const std::string& body) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, name + "Canvas", sortingOrder);
-    engine::UIImage& dimmer = authoring::UiFill(scene, name + "Dimmer", canvas, kDim);
+    engine::UIImage& dimmer = authoring::UiFill(scene, name + "Dimmer", canvas, kDimmer);
     engine::Entity& panel =
         authoring::UiPicture(scene, name + "Panel", canvas, {{0.5f, 0.5f}, {0, 0}, size}, "panel")
             .entity();
     const float top = size.y / 2;
-    engine::UIText& title =
-        authoring::UiLabel(scene, name + "Header", panel,
-                           {{0.5f, 0.5f}, {0, top - 120}, {size.x - 100, 110}}, header, {64, kInk});
+    engine::UIText& title = authoring::UiLabel(scene, name + "Header", panel,
+                                               {{0.5f, 0.5f}, {0, top - 120}, {size.x - 100, 110}},
+                                               header, {64, kMenuInk});
     engine::UIText& text = authoring::UiLabel(
         scene, name + "Text", panel, {{0.5f, 0.5f}, {0, top - 300}, {size.x - 140, size.y * 0.35f}},
-        body, {42, kInk});
+        body, {42, kMenuInk});
     return {*canvas.GetComponent<engine::Canvas>(), dimmer, panel, title, text};
 }
 
@@ -134,7 +132,7 @@ NotificationPopup& BuildNotificationPopup(engine::Scene& scene) {
 
 Popup_LoadImage& BuildLoadingPopup(engine::Scene& scene) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, "LoadingCanvas", kCanvasLoading);
-    authoring::UiFill(scene, "LoadingDimmer", canvas, kDim);
+    authoring::UiFill(scene, "LoadingDimmer", canvas, kDimmer);
     auto& popup = scene.CreateEntity("Popup_LoadImage").AddComponent<Popup_LoadImage>();
     popup.notificationCanvas = canvas.GetComponent<engine::Canvas>();
     popup.loadImage = &authoring::UiPicture(scene, "LoadImage", canvas,
@@ -170,7 +168,7 @@ Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
     auto& slider = panel.AddComponent<CanvasSlider>();
     slider.slideFromTop = true;
     slider.popupTurns = &ScenePopupTurns(scene);
-    engine::UIImage& dimmer = authoring::UiFill(scene, "BeastiaryDimmer", panel, kDim);
+    engine::UIImage& dimmer = authoring::UiFill(scene, "BeastiaryDimmer", panel, kDimmer);
     // The title, the card and its button: what stands beside a result panel.
     engine::Entity& card =
         authoring::UiElement(scene, "BeastiaryCard", panel, {{0.5f, 0.5f}, {0, 0}, {620, 1000}});
@@ -270,7 +268,7 @@ PanelFrame BuildPanelFrame(engine::Scene& scene, float textSize) {
     auto& panel = e.AddComponent<LevelCompleteCanvas>();
     panel.completeCanvas = canvas.GetComponent<engine::Canvas>();
     panel.win_lose_text = &authoring::UiLabel(
-        scene, "WinLoseText", e, {{0.5f, 0.5f}, {0, 270}, {900, 140}}, "", {textSize, kInk});
+        scene, "WinLoseText", e, {{0.5f, 0.5f}, {0, 270}, {900, 140}}, "", {textSize, kMenuInk});
     BuildMusicButton(scene, e, {{1, 1}, {-70, -70}, {100, 100}});
     return {e, panel};
 }
@@ -304,7 +302,7 @@ StarScoreDisplayer& BuildStarRows(engine::Scene& scene, engine::Entity& e,
     stars.fullStar = authoring::ImageSprite(scene, "star_full");
     if (best) {
         authoring::UiLabel(scene, "BestLabel", e, {{0.5f, 0.5f}, {-205, 150}, {160, 70}}, "Best",
-                           {40, kInk});
+                           {40, kMenuInk});
     }
     engine::Ref<engine::UIImage>* bestRow[] = {&stars.highScoreStar1, &stars.highScoreStar2,
                                                &stars.highScoreStar3};
@@ -364,13 +362,13 @@ TimerResultPanel BuildTimerResultPanel(engine::Scene& scene, engine::Ref<AccessS
     waves.emptyStar = authoring::ImageSprite(scene, "star_empty");
     waves.fullStar = authoring::ImageSprite(scene, "star_full");
     authoring::UiLabel(scene, "BestLabel", e, {{0.5f, 0.5f}, {-80, 150}, {160, 70}}, "Best",
-                       {40, kInk});
+                       {40, kMenuInk});
     waves.highWave = &authoring::UiLabel(scene, "HighWave", e, {{0.5f, 0.5f}, {60, 150}, {160, 70}},
-                                         "", {48, kInk});
+                                         "", {48, kMenuInk});
     authoring::UiPicture(scene, "NewWaveIcon", e, {{0.5f, 0.5f}, {-130, 0}, {150, 150}},
                          "icon_bug");
     waves.newWave = &authoring::UiLabel(scene, "NewWave", e, {{0.5f, 0.5f}, {70, 0}, {260, 170}},
-                                        "", {150, kInk});
+                                        "", {150, kMenuInk});
     BuildMenuAndReplay(scene, e, gate, levels, -170, 170);
     return {frame.canvas, waves};
 }

@@ -63,6 +63,10 @@ enum CanvasOrder : int {
     kCanvasFocus = 55,          // the keyboard focus shows on whatever it is
 };
 
+// The game's colours for text on the cream panels, and for the dimmer behind a popup.
+inline constexpr engine::Color kMenuInk{0.30f, 0.19f, 0.09f, 1};
+inline constexpr engine::Color kDimmer{0, 0, 0, 0.45f};
+
 // The sliding panels are built where they rest, above the screen (a multiple of the canvas's
 // height, as they reckon it): waiting there, they never sweep across the screen at the start,
 // and the first one called slides in.

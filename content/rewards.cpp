@@ -34,7 +34,6 @@ constexpr engine::Color kPond{0.09f, 0.23f, 0.19f, 1};
 constexpr engine::Color kPale{1, 1, 1, 0.75f};
 constexpr engine::Color kSunny{1, 0.87f, 0.45f, 1};
 constexpr engine::Color kOrange{1, 0.70f, 0.22f, 1};
-constexpr engine::Color kInk{0.30f, 0.19f, 0.09f, 1};
 constexpr engine::Vec2 kJarAt{-300, 0};
 constexpr engine::Vec2 kPitchAt{380, 0};  // the right half: the words and the frog
 
@@ -171,7 +170,7 @@ RewardedAdButton& OfferReward(engine::Scene& scene, const RewardOffers& offers,
     button.onClick =
         authoring::Call(engine::Ref<RewardedAdButton>(video), &RewardedAdButton::ShowAd);
     video.statusText = &authoring::UiLabel(scene, button.entity().name + " Status", button.entity(),
-                                           statusPlace, "", {28, kInk, statusAlign});
+                                           statusPlace, "", {28, kMenuInk, statusAlign});
     return video;
 }
 
