@@ -19,18 +19,12 @@ QuitPlayController& BuildQuitDialog(engine::Scene& scene, engine::Ref<LevelManag
     // Yes and No, and in play a way back to the level select between them.
     const float side = menuLevels ? 300.0f : 170.0f;
     authoring::UiButton(scene, "QuitYes", panel, {{0.5f, 0.5f}, {-side, -150}, {260, 120}}, "Yes",
-                        [dialog] {
-                            if (dialog) dialog->QuitGame();
-                        });
+                        authoring::Call(dialog, &QuitPlayController::QuitGame));
     authoring::UiButton(scene, "QuitNo", panel, {{0.5f, 0.5f}, {side, -150}, {260, 120}}, "No",
-                        [dialog] {
-                            if (dialog) dialog->DisableCanvas();
-                        });
+                        authoring::Call(dialog, &QuitPlayController::DisableCanvas));
     if (menuLevels) {
         authoring::UiButton(scene, "QuitMenu", panel, {{0.5f, 0.5f}, {0, -150}, {260, 120}}, "Menu",
-                            [menuLevels] {
-                                if (menuLevels) menuLevels->LevelSelectCanvas_Load();
-                            });
+                            authoring::Call(menuLevels, &LevelManager::LevelSelectCanvas_Load));
     }
     return quit;
 }

@@ -74,9 +74,7 @@ void BuildMenuButtons(engine::Scene& scene, const MenuScreen& menu) {
     const engine::Ref<LevelManager> levels(menu.levels);
     const engine::Ref<LevelLifeController> gate(menu.gate);
     authoring::UiButton(scene, "PlayButton", canvas, {{0.5f, 0.5f}, {0, 90}, {520, 150}}, "Play",
-                        [levels] {
-                            if (levels) levels->LevelSelectCanvas_Load();
-                        });
+                        authoring::Call(levels, &LevelManager::LevelSelectCanvas_Load));
     authoring::UiButton(scene, "HangryButton", canvas, {{0.5f, 0.5f}, {0, -80}, {520, 130}},
                         "Hangry Mode", [gate] {
                             if (gate) gate->LevelSelectButtonPress(std::string("hangry"));
@@ -84,10 +82,9 @@ void BuildMenuButtons(engine::Scene& scene, const MenuScreen& menu) {
     auto& toggle = scene.CreateEntity("ClickMethodToggle").AddComponent<ClickMethodToggle>();
     toggle.accessSaveData = menu.save;
     const engine::Ref<ClickMethodToggle> method(toggle);
-    auto& aim = authoring::UiButton(scene, "AimButton", canvas,
-                                    {{0.5f, 0.5f}, {420, -80}, {280, 110}}, "", [method] {
-                                        if (method) method->Toggle();
-                                    });
+    auto& aim =
+        authoring::UiButton(scene, "AimButton", canvas, {{0.5f, 0.5f}, {420, -80}, {280, 110}}, "",
+                            authoring::Call(method, &ClickMethodToggle::Toggle));
     toggle.label = aim.entity().GetComponentInChildren<engine::UIText>();
     toggle.label->fontSize = 40;
     BuildGoToButton(scene, menu, {{0.5f, 0.5f}, {0, -240}, {520, 130}}, "Bestiary", "Trophy");
@@ -95,9 +92,7 @@ void BuildMenuButtons(engine::Scene& scene, const MenuScreen& menu) {
 
     const engine::Ref<QuitPlayController> dialog(menu.quit);
     authoring::UiButton(scene, "QuitButton", canvas, {{1, 0}, {-210, 100}, {300, 120}}, "Quit",
-                        [dialog] {
-                            if (dialog) dialog->QuitGame();
-                        });
+                        authoring::Call(dialog, &QuitPlayController::QuitGame));
 }
 
 // The settings screen and the button that opens it, above "Quit".

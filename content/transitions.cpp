@@ -84,9 +84,7 @@ void BuildHoppingFrog(engine::Scene& scene, engine::Vec2 from, float dropAt, flo
     auto& cue = frog.AddComponent<TimedCue>();
     cue.waitDuration = hopAt;
     const engine::Ref<TransitionShimmy> hopper(hop);
-    cue.action = [hopper] {
-        if (hopper) hopper->StartAnimation();
-    };
+    cue.action = authoring::Call(hopper, &TransitionShimmy::StartAnimation);
 }
 
 // A bug beating its wings, flying in by `direction` at `at`.

@@ -55,9 +55,7 @@ void BuildStartPopup(engine::Scene& scene, GameManager_Tutorial& game, const Tut
     popup.gameManager_Tutorial = &game;
     const engine::Ref<Popup_Tutorial> start(popup);
     authoring::UiButton(scene, "TutorialStart", panel, {{0.5f, 0.5f}, {0, -220}, {300, 130}},
-                        "Start", [start] {
-                            if (start) start->RemovePopup();
-                        });
+                        "Start", authoring::Call(start, &Popup_Tutorial::RemovePopup));
     game.tutorialCanvas = popup.thisCanvas;
 }
 
