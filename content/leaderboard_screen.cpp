@@ -48,7 +48,7 @@ LocalLeaderboardScreen::Board BuildBoard(engine::Scene& scene, engine::Entity& p
     LocalLeaderboardScreen::Board board;
     board.leaderboardId = LeaderBoardManager::LeaderboardIdOn(look.type, scene.engine().platform());
     board.best = &authoring::UiLabel(scene, name + " Best", panel,
-                                     {{0.5f, 0.5f}, {x, 45}, {560, 110}}, "", {84, kMenuInk});
+                                     {{0.5f, 0.5f}, {x, 45}, {700, 110}}, "", {84, kMenuInk});
     authoring::UiLabel(scene, name + " RecentLabel", panel, {{0.5f, 0.5f}, {x, -45}, {400, 60}},
                        "Recent", {38, kMenuInk});
     board.recent =
