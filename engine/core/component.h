@@ -78,6 +78,7 @@ class Component : public Tracked {
     Log& log() const;
     Prefs& prefs() const;
     float DeltaTime() const { return time_->deltaTime; }
+    float RealDeltaTime() const { return time_->realDeltaTime; }
     double SceneTime() const { return time_->now; }  // the scene time routines wait on
     Random& GameplayRandom() const;
     Random& DecorationRandom() const;

@@ -154,6 +154,7 @@ void Engine::BeginFrameTime() {
             config_.fixedTimeWindowed ? config_.fixedDeltaTime : std::min(dt, config_.maxDeltaTime);
     // A pause asked for during the last frame holds for this whole one: scene time stands.
     framePaused_ = pause_.Any();
+    time_.realDeltaTime = dt;
     time_.deltaTime = framePaused_ ? 0.0f : dt * timeScale_;
     time_.now += time_.deltaTime;
     ++time_.frameCount;

@@ -11,6 +11,9 @@ struct Time {
     float deltaTime = 0;     // this frame's dt, clamped in windowed play
     double sceneStart = 0;   // `now` when the active scene was built
     int64_t frameCount = 0;  // frames begun so far; the first frame is 1
+    // This frame's dt before the pause and the time scale: wall-clock pace, for what must keep
+    // it (a sponsored clip) whatever the game is doing.
+    float realDeltaTime = 0;
 
     double SinceSceneStart() const { return now - sceneStart; }
 };

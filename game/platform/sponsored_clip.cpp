@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/uikit/canvas.h"
 #include "engine/uikit/rect_transform.h"
@@ -25,17 +26,26 @@ void SetShown(const engine::Ref<engine::UIButton>& button, bool shown) {
 
 }  // namespace
 
+SponsoredClip::SponsoredClip() {
+    // A pause menu opened under the clip (the window lost the focus in a level) must not stop
+    // it: the clip would stand for good, its outcome never told.
+    updateWhilePaused = true;
+}
+
 void SponsoredClip::Awake() {
     if (clipCanvas) clipCanvas->enabled = false;
 }
 
 void SponsoredClip::Update() {
     if (!service) return;
-    service->Step(DeltaTime());
+    // A video waits while the player is away, and plays at its own pace, whatever the game
+    // speed or a pause of play.
+    const float seconds = engine().IsPausedBy(engine::PauseReason::Window) ? 0 : RealDeltaTime();
+    service->Step(seconds);
     const bool shows = service->ClipShows();
     if (clipCanvas) clipCanvas->enabled = shows;
     // The art keeps moving once the clip has played out, until it is closed.
-    shownFor = shows ? shownFor + DeltaTime() : 0;
+    shownFor = shows ? shownFor + seconds : 0;
     if (shows) Present();
 }
 

@@ -50,6 +50,7 @@ class SponsoredClip : public engine::Component {
     engine::Vec2 bugCircleCentre;
     engine::Vec2 bugCircleRadii;
 
+    SponsoredClip();
     // Hidden from the start: no clip plays yet.
     void Awake() override;
     void Update() override;

@@ -26,6 +26,7 @@
 #include "game/progress/ad_added_updater.h"
 #include "game/progress/rewarded_ad_button.h"
 #include "game/progress/save_store.h"
+#include "game/scenes/pause_controller.h"
 #include "game/scenes/quit_play_controller.h"
 #include "game/ui/canvas_slider.h"
 #include "tests/scenes/menu_game.h"
@@ -219,6 +220,64 @@ TEST_F(RewardedAds, TheHintsVideoInPlayAddsAFreezeThatFliesLeft) {
                 1e-3);
     EXPECT_GT(t, 0.3f);
     EXPECT_LT(t, 0.7f);
+}
+
+// The window loses the focus while the clip shows, 3 s in or once it has played out, and comes
+// back 2 s later: on the title, and in both play scenes, where losing the focus opens the pause
+// menu under the clip. The clip waits while the player is away and goes on after; Close gives
+// one outcome and the Freeze; the pause key and Escape work as ever once the clip is gone.
+TEST_F(RewardedAds, AFocusSwitchDuringTheClipOrAfterItLeavesItToGoOnAndCloseOnce) {
+    const struct {
+        const char* scene;
+        bool pauseMenu;
+    } scenes[] = {{"Start", false}, {"Level_Campaign", true}, {"Level_Hangry", true}};
+    for (const auto& where : scenes) {
+        for (const float awayAt : {3.0f, kVideo.clipSeconds + 0.5f}) {
+            SCOPED_TRACE(std::string(where.scene) + ", away " + std::to_string(awayAt) + " s in");
+            // The fly and the gold fly met before: no first-meeting card takes the turn.
+            Open(where.scene, [](AccessSaveData& s) {
+                s.NeedBugTutorial(1);
+                s.NeedBugTutorial(7);
+            });
+            const int before = Save().GetPowerUp_Freeze();
+            game->Find<NotificationPopup>()->TryPowerUps();
+            game->StepSeconds(kVideo.readySeconds + 0.1);
+            Press("NotificationAd");
+            ASSERT_TRUE(ClipShows());
+            auto& service = *game->Find<SponsoredClip>()->service;
+            game->StepSeconds(awayAt);
+            const float seen = service.Elapsed();
+            game->SetWindowFocus(false);
+            game->StepFrames(120);
+            EXPECT_NEAR(service.Elapsed(), seen, 0.05) << "the clip waits for the player";
+            game->SetWindowFocus(true);
+            game->StepFrames(2);
+            auto* pause = game->Find<PauseController>();
+            EXPECT_EQ(pause && pause->IsPaused(), where.pauseMenu);
+            EXPECT_TRUE(ClipShows());
+            game->StepFrames(60 * static_cast<int>(kVideo.clipSeconds));
+            EXPECT_EQ(service.phase(), LocalAdvertising::Phase::PlayedOut) << "it went on";
+            Press("SponsoredClipClose");
+            game->StepFrames(2);
+            EXPECT_FALSE(ClipShows());
+            EXPECT_EQ(game->LogCount("Player successfully watched Ad. Player Rewarded."), 1);
+            EXPECT_EQ(SavedRecord().powerUp_Freeze, before + 1);
+
+            if (where.pauseMenu) {
+                game->PressKey(engine::Key::Pause);
+                game->StepFrames(2);
+                EXPECT_FALSE(pause->IsPaused()) << "the pause key goes on";
+            }
+            game->StepSeconds(0.5);
+            EXPECT_TRUE(RewardPanelUp());
+            Press("RewardCollect");
+            game->StepSeconds(1.2);
+            game->PressKey(engine::Key::Back);
+            game->StepFrames(2);
+            EXPECT_TRUE(game->Find<QuitPlayController>()->quitCanvas->enabled) << "Escape leaves";
+            TearDown();
+        }
+    }
 }
 
 TEST_F(RewardedAds, AnInvalidItemIsLoggedAndGrantsNothing) {
