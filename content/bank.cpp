@@ -195,9 +195,8 @@ BankController& BuildBank(engine::Scene& scene, const PlayField& field) {
                      bank.bugFreezeBankCount);
     CanvasSlider& shop = BuildShop(scene, canvas, bank);
     bank.purchaseStarCanvas = &shop;
-    auto& open = authoring::UiButton(
-        scene, "BankBuy", drawer.body, StockPlace(3, 12), "Buy",
-        Call(engine::Ref<CanvasSlider>(shop), &CanvasSlider::ActivateCanvas), "card");
+    auto& open = authoring::UiButton(scene, "BankBuy", drawer.body, StockPlace(3, 12), "Buy",
+                                     Call(b, &BankController::OpenPurchasePanel), "card");
     Caption(open, {0, -kStockButtonSize.y / 2 + 26}, 24, kMenuInk);
     authoring::UiPicture(scene, "BankBuyPicture", open.entity(), {{0.5f, 0.5f}, {0, 16}, {78, 78}},
                          "star_full");

@@ -82,8 +82,13 @@ int BankController::PriceOf(PowerUp powerUp) const {
     return bugFreeze_powerUpCost;
 }
 
+bool BankController::TakesPresses(const CanvasSlider* panel) const {
+    return !decided && (!panel || panel->IsComingIn());
+}
+
 void BankController::ActivateFromBank(PowerUp powerUp) {
     const PowerUpRow& row = RowOf(powerUp);
+    if (!TakesPresses(directActivateCanvas.get())) return;
     if ((*accessSaveData.*row.stock)() < 1) return;
     if (audioSoundFX) audioSoundFX->PlayBugFX(row.sound);
     (*accessSaveData.*row.addToStock)(-1);
@@ -92,6 +97,7 @@ void BankController::ActivateFromBank(PowerUp powerUp) {
 }
 
 void BankController::Purchase(PowerUp powerUp) {
+    if (!TakesPresses(purchaseStarCanvas.get())) return;
     const int price = PriceOf(powerUp);
     // A bank exactly at the price is enough.
     if (accessSaveData->GetStarBank() < price) {
@@ -103,7 +109,13 @@ void BankController::Purchase(PowerUp powerUp) {
     if (purchaseStarCanvas) purchaseStarCanvas->ExitCanvas();
 }
 
+void BankController::OpenPurchasePanel() {
+    if (purchaseStarCanvas && TakesPresses(directActivateCanvas.get()))
+        purchaseStarCanvas->ActivateCanvas();
+}
+
 void BankController::CloseForTheEnd() {
+    decided = true;
     if (directActivateCanvas && directActivateCanvas->canvasOut)
         directActivateCanvas->ArrowButton();
     if (purchaseStarCanvas && purchaseStarCanvas->IsVisible()) purchaseStarCanvas->ExitCanvas();

@@ -70,6 +70,8 @@ class BankController : public BankReadout {
     void PurchaseHangryMode() { Purchase(PowerUp::Hangry); }
     void PurchaseSwollen() { Purchase(PowerUp::Swollen); }
     void PurchaseFreezeBugs() { Purchase(PowerUp::Freeze); }
+    // The drawer's "Buy" card: the purchase panel comes in.
+    void OpenPurchasePanel();
 
     // The level is decided: the drawer and the purchase panel close and stay shut, so that
     // nothing is spent on a finished game and nothing sits beside the result.
@@ -78,8 +80,14 @@ class BankController : public BankReadout {
     int PriceOf(PowerUp powerUp) const;
 
   private:
+    // A card takes a press only while its panel is coming in or standing open, and never once
+    // the level is decided: a panel sliding away would spend whatever card comes under the
+    // finger (a double press, a press in the last moment of a timer game).
+    bool TakesPresses(const CanvasSlider* panel) const;
     void ActivateFromBank(PowerUp powerUp);
     void Purchase(PowerUp powerUp);
+
+    bool decided = false;
 };
 
 // The bank drawer of the menu screens: the stocks, and an explanation of each power-up.

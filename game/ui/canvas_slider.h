@@ -37,6 +37,8 @@ class CanvasSlider : public engine::Component {
     void ActivateCanvas();
     void ExitCanvas();
     bool IsVisible() const { return isVisible; }
+    // On its way in or in place, as against resting or on its way out.
+    bool IsComingIn() const { return lerpToPosition != startingPosition; }
 
     float StartingPosition() const { return startingPosition; }
     float LerpToPosition() const { return lerpToPosition; }

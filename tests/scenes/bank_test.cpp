@@ -1,20 +1,26 @@
 // The power-up bank as a player meets it: the drawer of the campaign scene, its purchase panel
 // and the failure popup, and the title menu's drawer with its explanations and the lifetime
 // read-outs beside the lives.
-#include "content/bank.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <ostream>
 #include <string>
 
+#include "engine/physics/collider.h"
+#include "engine/uikit/rect_transform.h"
 #include "engine/uikit/ui_text.h"
+#include "game/bugs/bug.h"
 #include "game/frog/power_up_controller.h"
+#include "game/frog/tongue.h"
 #include "game/platform/save_file_system.h"
+#include "game/play/game_manager_hangry.h"
+#include "game/play/timer.h"
 #include "game/progress/power_up_bank.h"
 #include "game/progress/save_store.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/canvas_slider_toggle.h"
+#include "game/ui/level_complete_canvas.h"
 #include "tests/scenes/menu_game.h"
 
 namespace snaptongue::testing {
@@ -33,13 +39,14 @@ struct PowerUpCase {
     float PowerUpController::*factor;
     float on;  // the factor while the power-up runs
 };
+// The prices as the players know them from the price buttons.
 const PowerUpCase kPowerUps[] = {
-    {PowerUp::Hangry, "BankHangry", "Buy Hangry", "bug_hangryfly", content::kHangryPrice,
-     &SaveData::powerUp_Hangry, &PowerUpController::tongueSpeed, 3},
-    {PowerUp::Swollen, "BankSwollen", "Buy Swollen", "bug_bumblebee", content::kSwollenPrice,
-     &SaveData::powerUp_Swollen, &PowerUpController::Swollen, 2},
-    {PowerUp::Freeze, "BankFreeze", "Buy Freeze", "bug_freezefly", content::kFreezePrice,
-     &SaveData::powerUp_Freeze, &PowerUpController::bugSpeed, 0.1f},
+    {PowerUp::Hangry, "BankHangry", "Buy Hangry", "bug_hangryfly", 3, &SaveData::powerUp_Hangry,
+     &PowerUpController::tongueSpeed, 3},
+    {PowerUp::Swollen, "BankSwollen", "Buy Swollen", "bug_bumblebee", 4, &SaveData::powerUp_Swollen,
+     &PowerUpController::Swollen, 2},
+    {PowerUp::Freeze, "BankFreeze", "Buy Freeze", "bug_freezefly", 5, &SaveData::powerUp_Freeze,
+     &PowerUpController::bugSpeed, 0.1f},
 };
 
 class Bank : public MenuGame {
@@ -65,6 +72,49 @@ class Bank : public MenuGame {
     void OpenDrawer() {
         Press("BankTab");
         game->StepSeconds(1);
+    }
+    // The scene opened with 5 of each stock and 20 stars; the fly and the gold fly met before.
+    void OpenStocked(const std::string& scene) {
+        Open(scene, [](AccessSaveData& s) {
+            WonUpTo(0)(s);
+            s.NeedBugTutorial(1);
+            s.NeedBugTutorial(7);
+            s.AddPowerUp_Hangry(5);
+            s.AddPowerUp_Swollen(5);
+            s.AddPowerUp_Freeze(5);
+            s.AddStarBank(20);
+        });
+    }
+    // What a press may spend, as the file holds it.
+    struct Spent {
+        int hangry, swollen, freeze, stars;
+        bool operator==(const Spent&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Spent& s) {
+            return out << s.hangry << " Hangry, " << s.swollen << " Swollen, " << s.freeze
+                       << " Freeze, " << s.stars << " stars";
+        }
+    };
+    Spent Stock() const {
+        const SaveData d = File();
+        return {d.powerUp_Hangry, d.powerUp_Swollen, d.powerUp_Freeze, d.starBank};
+    }
+    // The level decided as a player decides it: every bug eaten in the campaign, the clock run
+    // out in the timer mode (its last tenth of a second left to run).
+    void DecideLevel(const std::string& scene) {
+        if (scene == "Level_Hangry") {
+            game->Find<GameManager_Hangry>()->timer->timeLeft = 0.1f;
+        } else {
+            auto& tongue = *game->Find<Tongue>()->GetComponent<engine::PolygonCollider>();
+            for (Bug* bug : game->scene().FindObjectsOfType<Bug>())
+                for (int hit = 0; hit < 50 && !bug->entity().IsDestroyed(); ++hit)
+                    bug->OnTriggerEnter(tongue);
+        }
+    }
+    // The centre of a UI element where it stands now.
+    engine::Vec2 CentreOf(const std::string& entity) const {
+        const engine::Rect r =
+            game->FindEntity(entity)->GetComponent<engine::RectTransform>()->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
     }
 };
 
@@ -130,6 +180,70 @@ TEST_F(Bank, TheBankClosesForTheResultAndCannotBeOpenedAgain) {
     EXPECT_FALSE(Controller().purchaseStarCanvas->IsVisible());
     Press("BankTab");
     EXPECT_FALSE(Controller().directActivateCanvas->canvasOut);
+}
+
+// The drawer and the purchase panel open as the level is decided: every card is pressed where
+// it stands, every frame of their slide away (a click each two frames, from the first or the
+// second frame on), and nothing is spent nor anything opened again.
+TEST_F(Bank, PressesOnTheCardsAfterTheEndSpendNothing) {
+    const char* cards[] = {"BankHangry", "BankSwollen", "BankFreeze", "BankBuy",
+                           "Buy Hangry", "Buy Swollen", "Buy Freeze"};
+    for (const std::string scene : {"Level_Campaign", "Level_Hangry"}) {
+        for (const char* card : cards) {
+            for (const int offset : {0, 1}) {
+                SCOPED_TRACE(scene + ", " + card + " from frame " + std::to_string(offset));
+                OpenStocked(scene);
+                game->StepSeconds(0.5);
+                OpenDrawer();
+                Press("BankBuy");
+                game->StepSeconds(1);
+                DecideLevel(scene);
+                game->StepFrames(offset + (scene == "Level_Hangry" ? 7 : 1));
+                ASSERT_TRUE(game->Find<GameManager>()->levelCompleteCanvas->LerpToPosition() == 0)
+                    << "decided";
+                const Spent before = Stock();  // with what a win pays
+                for (int frame = 0; frame < 60; frame += 2) {
+                    game->PressAt(CentreOf(card));
+                    game->StepFrames(1);
+                    game->Release();
+                    game->StepFrames(1);
+                }
+                EXPECT_EQ(Stock(), before);
+                EXPECT_FALSE(Controller().directActivateCanvas->IsComingIn());
+                EXPECT_FALSE(Controller().purchaseStarCanvas->IsComingIn());
+                const auto* powerUps = game->Find<PowerUpController>();
+                EXPECT_FLOAT_EQ(powerUps->tongueSpeed, 1);
+                EXPECT_FLOAT_EQ(powerUps->Swollen, 1);
+                EXPECT_FLOAT_EQ(powerUps->bugSpeed, 1);
+                TearDown();
+            }
+        }
+    }
+}
+
+// A double click on a card, 33 to 67 ms apart: the drawer starts away under the finger after
+// the first, and the second must not spend the card that comes under it.
+TEST_F(Bank, ADoublePressSpendsOnlyTheKindPressedOnce) {
+    for (const PowerUpCase& c : kPowerUps) {
+        for (const int gap : {2, 3, 4}) {
+            SCOPED_TRACE(std::string(c.useButton) + ", " + std::to_string(gap) + " frames apart");
+            OpenStocked("Level_Campaign");
+            OpenDrawer();
+            const Spent before = Stock();
+            const engine::Vec2 at = CentreOf(c.useButton);
+            for (int press = 0; press < 2; ++press) {
+                game->PressAt(at);
+                game->StepFrames(1);
+                game->Release();
+                game->StepFrames(gap - 1);
+            }
+            Spent expected = before;
+            int* spent[] = {&expected.hangry, &expected.swollen, &expected.freeze};
+            --*spent[static_cast<int>(c.powerUp)];
+            EXPECT_EQ(Stock(), expected);
+            TearDown();
+        }
+    }
 }
 
 class TitleBank : public MenuGame {
