@@ -232,6 +232,8 @@ void AuthorGameManager(GameManager& game, engine::Scene& scene, const PlayField&
     game.achievementUpdater = field.achievements;
     game.audioSoundFX = field.sounds;
     game.notificationPopUp = field.popup;
+    game.powerUpController = field.hud.powerUps;
+    game.cameraController = field.camera;
     AuthorBugTemplates(game, scene, field.darkness);
     game.leftCornerText = field.hud.left;
     game.rightCornerText = field.hud.right;

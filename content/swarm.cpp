@@ -16,8 +16,8 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/bugs/bug.h"
 #include "game/frog/tongue.h"
-#include "game/play/bug_replacement.h"
 #include "game/play/bug_stats.h"
 #include "game/progress/access_save_data.h"
 
@@ -38,7 +38,8 @@ constexpr float kHoldSeconds = 0.1f;
 constexpr float kRecoilSeconds = 0.4f;
 constexpr float kRestSeconds = 0.1f;
 
-class Swarm : public engine::Component, public BugReplacement {
+// The field of its flies: kills counted and replaced; no sounds, shakes or power-ups.
+class Swarm : public BugField {
   public:
     engine::Prefab bug;
     engine::Ref<Tongue> tongue;
@@ -80,9 +81,20 @@ class Swarm : public engine::Component, public BugReplacement {
         rested_ = 0;
     }
 
+    void CountKill() override { bugStats->UpdateBugsKilled(1); }
+    void CountSpawn() override { bugStats->UpdateBugCount(1); }
+    void ReplaceEatenBug() override { SpawnNewBug(); }
+    bool AdmitsCalledInBugs() const override { return true; }
+    void PlayBugSound(BugKind) override {}
+    void ShakeCamera(float, float) override {}
+    float BugSpeedFactor() const override { return 1; }
+    void SwitchOn(PowerUp) override {}
+    Bug* Boss(BugKind) const override { return nullptr; }
+
+  private:
     // The edges the yardstick lets its replacements in from: left or right at a height of 2 to
     // 10, or the top.
-    void SpawnNewBug() override {
+    void SpawnNewBug() {
         engine::Vec2 at;
         switch (GameplayRandom().RandomInt(0, 2)) {
             case 0:
@@ -99,10 +111,10 @@ class Swarm : public engine::Component, public BugReplacement {
         LetIn(at);
     }
 
-  private:
     void LetIn(engine::Vec2 at) {
         bugStats->UpdateBugCount(1);
         engine::Entity* fly = Instantiate(bug, {at.x, at.y, 0});
+        fly->GetComponent<Bug>()->field = this;
         fly->transform().SetLocalScale({kYardstickScale, kYardstickScale, 1});
         bugs_.emplace_back(fly);
     }

@@ -8,7 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/bugs/bug_kind.h"
+#include "game/bugs/bug_kinds.h"
 
 namespace engine {
 class AudioSource;
@@ -18,7 +18,7 @@ namespace snaptongue {
 
 class AudioSoundFX : public engine::Component {
   public:
-    static constexpr int kBugSoundCount = 23;
+    static constexpr int kBugSoundCount = snaptongue::kBugSoundCount;
 
     std::vector<engine::Ref<engine::AudioSource>> tongue;
     std::vector<engine::Ref<engine::AudioSource>> bug_Specific;  // in the order of the key table

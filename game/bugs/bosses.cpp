@@ -5,9 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/play/bug_stats.h"
 #include "game/play/timer.h"
-#include "game/scenes/level_manager.h"
 
 namespace snaptongue {
 namespace {
@@ -15,9 +13,6 @@ namespace {
 // The bosses that turn less often: bugShake from 0.5 to 1.0 seconds.
 constexpr float kSlowShakeMin = 50;
 constexpr float kSlowShakeMax = 100;
-
-// The timer mode replaces every bug eaten; the moths would only pile up there.
-constexpr const char* kTimerModeScene = "Level_Hangry";
 
 }  // namespace
 
@@ -37,7 +32,7 @@ void BossBug::NextDamageStage() {
 void BossBug::SpawnMinions(const engine::Prefab& minion, int count) {
     const engine::Vec2 at = BodyPosition();
     if (!minion || at.x <= 0) return;
-    for (int i = 0; i < count; ++i) Instantiate(minion, {at.x, at.y - 1, 0}, 0);
+    for (int i = 0; i < count; ++i) LetIn(minion, {at.x, at.y - 1, 0});
 }
 
 // Cicada.
@@ -90,9 +85,6 @@ void Bug_BOSS_DH::Start() {
     wingFlapStart = 0.1f;
     StandardStart(3, 1, false);
     useTertiary = false;
-    levelManager = FindObjectOfType<LevelManager>();
-    currentLevelString =
-        levelManager ? levelManager->CurrentLevelName() : engine().ActiveSceneName();
 }
 
 void Bug_BOSS_DH::ActivateOnHitAbility() {
@@ -104,13 +96,13 @@ void Bug_BOSS_DH::ActivateOnHitAbility() {
 }
 
 void Bug_BOSS_DH::Spawn_moth() {
-    if (BodyPosition().x <= 0 || currentLevelString == kTimerModeScene) return;
+    if (BodyPosition().x <= 0 || (field && !field->AdmitsCalledInBugs())) return;
     // A counted bug: the level is not won until it too is eaten.
-    if (bugStats) bugStats->UpdateBugCount(1);
+    if (field) field->CountSpawn();
     const int pick = GameplayRandom().RandomInt(1, 3);
     const engine::Prefab& moth = pick == 1 ? moth_Clown : pick == 2 ? moth_Tarvel : moth_Imperial;
     const engine::Vec2 at = RandomSpawnLocation();
-    Instantiate(moth, {at.x, at.y, 0}, 0);
+    LetIn(moth, {at.x, at.y, 0});
 }
 
 // Dragonfly.
@@ -118,7 +110,7 @@ void Bug_BOSS_DH::Spawn_moth() {
 void Bug_BOSS_Dragonfly::Start() {
     wingFlapStart = 0.1f;
     fireSpriteTimer = fireSpriteStartTime = 0.2f;
-    FindComponents();
+    FindEffects();
     maxHits = 3;
     hitCount = 0;
     spriteIndex = 0;

@@ -3,7 +3,6 @@
 // near the top of the field, looks more battered with each hit, and defends itself with
 // minions (minions.h) or, for the death's-head moth, with more moths to eat.
 
-#include <string>
 #include <vector>
 
 #include "engine/core/prefab.h"
@@ -17,7 +16,6 @@ class SpriteRenderer;
 
 namespace snaptongue {
 
-class LevelManager;
 class Timer;
 
 // What the bosses share.
@@ -76,10 +74,6 @@ class Bug_BOSS_DH : public BossBug {
   protected:
     void ActivateOnHitAbility() override;
     void ActivateOnKillAbility() override { PlayBugSound(kKind); }
-
-  private:
-    engine::Ref<LevelManager> levelManager;
-    std::string currentLevelString;
 };
 
 // Breathes fire in phases of 1 to 4 seconds and can be hurt only between them. A touch while

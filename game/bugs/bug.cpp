@@ -6,14 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/sound/audio_source.h"
-#include "game/audio/audio_sound_fx.h"
-#include "game/bugs/bug_kinds.h"
 #include "game/bugs/kill_effect.h"
-#include "game/frog/camera_controller.h"
-#include "game/frog/power_up_controller.h"
-#include "game/frog/tongue.h"
-#include "game/play/bug_replacement.h"
-#include "game/play/bug_stats.h"
 
 namespace snaptongue {
 namespace {
@@ -34,18 +27,14 @@ std::pair<float, float> RangeKeepingInside(float position, float low, float high
 
 }  // namespace
 
-void Bug::FindComponents() {
-    tongue = FindObjectOfType<Tongue>();
-    bugStats = FindObjectOfType<BugStats>();
-    powerUpController = FindObjectOfType<PowerUpController>();
-    gameManager_Hangry = dynamic_cast<engine::Component*>(FindObjectOfType<BugReplacement>());
+void Bug::FindEffects() {
     legEffect = FindEffect(*this, "LegEffect");
     wingEffect = FindEffect(*this, "WingEffect");
     smokeEffect = FindEffect(*this, "SmokeEffect");
 }
 
 void Bug::StandardStart(int kindMaxHits, float kindSpeed, bool mirror) {
-    FindComponents();
+    FindEffects();
     maxHits = kindMaxHits;
     hitCount = 0;
     spriteIndex = 0;
@@ -104,7 +93,7 @@ void Bug::LoadSprite() {
 }
 
 float Bug::BugSpeedFactor() const {
-    return powerUpController ? powerUpController->bugSpeed : 1.0f;
+    return field ? field->BugSpeedFactor() : 1.0f;
 }
 
 engine::Vec2 Bug::NewDirection(float kindSpeed) {
@@ -156,13 +145,22 @@ engine::Vec2 Bug::BodyPosition() const {
     return rB2D->Position();
 }
 
+engine::Entity* Bug::LetIn(const engine::Prefab& bugTemplate, engine::Vec3 at) const {
+    engine::Entity* copy = Instantiate(bugTemplate, at, 0);
+    if (auto* bug = copy->GetComponent<Bug>()) bug->field = field;
+    return copy;
+}
+
 void Bug::PlayBugSound(BugKind kind) const {
-    if (auto* fx = FindObjectOfType<AudioSoundFX>()) fx->PlayBugFX(kind);
+    if (field) field->PlayBugSound(kind);
 }
 
 void Bug::ShakeCamera(float duration, float shakeFactor) const {
-    if (auto* camera = FindObjectOfType<CameraController>())
-        camera->ShakeCamera(duration, shakeFactor);
+    if (field) field->ShakeCamera(duration, shakeFactor);
+}
+
+void Bug::SwitchOn(PowerUp mode) const {
+    if (field) field->SwitchOn(mode);
 }
 
 void Bug::OnTriggerEnter(engine::Collider& /*other*/) {
@@ -189,9 +187,9 @@ void Bug::HandleHits() {
     if (DecorationRandom().RandomInt(1, 10) == 1) CopyEffect(wingEffect.get(), at);
     if (!isDrone) {
         // Counted before the timer mode reacts and before the kind's kill ability runs.
-        if (bugStats) bugStats->UpdateBugsKilled(1);
-        if (auto* replacement = dynamic_cast<BugReplacement*>(gameManager_Hangry.get())) {
-            replacement->SpawnNewBug();
+        if (field) {
+            field->CountKill();
+            field->ReplaceEatenBug();
         }
     }
     ActivateOnKillAbility();

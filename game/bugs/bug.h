@@ -12,6 +12,7 @@
 //     and FlapWingsWhenDue() with its own steps in between;
 //   - its two ability hooks, ActivateOnHitAbility() and ActivateOnKillAbility().
 // A kind with its own contact handling overrides OnTriggerEnter (the lighting bug).
+// Everything a bug asks of the game around it goes through its field (bug_field.h).
 
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
+#include "game/bugs/bug_field.h"
 #include "game/bugs/bug_kind.h"
 
 namespace engine {
@@ -28,29 +30,23 @@ class RigidBody;
 
 namespace snaptongue {
 
-class BugStats;
 class KillEffect;
-class PowerUpController;
-class Tongue;
 
 class Bug : public engine::Component {
   public:
-    // Found when the bug starts (FindComponents).
-    // The scene's bug-replacing controller (the timer mode's), or null.
-    engine::Ref<engine::Component> gameManager_Hangry;
-    engine::Ref<Tongue> tongue;
+    // Handed over by whoever lets the bug in (LetIn), before the bug starts.
+    engine::Ref<BugField> field;
     // Template: the primary set of two wing frames, and the secondary (hurt, molted, lit, ...)
     // and tertiary (a boss's second damage stage) sets.
     std::vector<engine::Sprite> wingSprites;
     std::vector<engine::Sprite> wingSprites_Secondary;
     std::vector<engine::Sprite> wingSprites_Tertiary;
-    engine::Ref<PowerUpController> powerUpController;
+    // Found by name when the bug starts.
     engine::Ref<KillEffect> wingEffect;   // copied at a kill, 1 time in 10
     engine::Ref<KillEffect> legEffect;    // copied at a kill, 1 time in 10
     engine::Ref<KillEffect> smokeEffect;  // copied at every kill
     // Template: the bug's spawn is not counted (minions, bee, stinkbug), so neither is its kill.
     bool isDrone = false;
-    engine::Ref<BugStats> bugStats;
     // Template: the death sound no kind plays, and the sound of every contact (may be absent).
     engine::Ref<engine::AudioSource> deathSound;
     engine::Ref<engine::AudioSource> hitSound;
@@ -80,7 +76,7 @@ class Bug : public engine::Component {
     void DrawBugShake();
     void FlapWingsWhenDue();
 
-    void FindComponents();
+    void FindEffects();
     // Counts a hit; at maxHits the bug dies.
     void HandleHits();
     // Shows the next wing frame of the current set.
@@ -91,6 +87,8 @@ class Bug : public engine::Component {
     // point in one second, with a random jitter scaled by f and speed; and (f·x·speed, f·y·speed).
     engine::Vec2 TowardsThisPoint(float x, float y, float speed);
     engine::Vec2 Vector2DirectionWithSpeed(float x, float y, float speed) const;
+    // A copy of a template at a point, flying in this bug's field.
+    engine::Entity* LetIn(const engine::Prefab& bugTemplate, engine::Vec3 at) const;
     // Spawn points for what a bug lets in: the left, right or top edge (logged).
     engine::Vec2 RandomSpawnLocation();
     engine::Vec2 RandomSpawn_LR_Only();
@@ -99,11 +97,11 @@ class Bug : public engine::Component {
     float BugSpeedFactor() const;
     engine::Vec2 BodyPosition() const;
 
-    // The abilities' effects, through the scene's one sound-effect player and camera controller,
-    // found afresh each time (either may be missing).
+    // The abilities' effects, through the field.
     // The sound key of the kind (its row of the kind table).
     void PlayBugSound(BugKind kind) const;
     void ShakeCamera(float duration, float shakeFactor) const;
+    void SwitchOn(PowerUp mode) const;
 
     float wingFlapStart = 0.05f;  // seconds per wing frame
     float bugShake = 0;           // seconds to the next change of direction

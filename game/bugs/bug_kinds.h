@@ -9,17 +9,20 @@
 
 #include "engine/core/prefab.h"
 #include "game/bugs/bug_kind.h"
+#include "game/bugs/bug_templates.h"
 
 namespace snaptongue {
 
-class GameManager;
+// The bestiary strip's cards, numbered from 1, and the bug sounds, indexed from 0.
+inline constexpr int kBestiaryCards = 20;
+inline constexpr int kBugSoundCount = 23;
 
 struct BugKindInfo {
     BugKind kind;
     const char* name;          // as its bestiary card and its boss banner show it
     const char* templateName;  // the name of its template, and so of every copy
     // The play controllers' template of it; null for the minions, which their bosses carry.
-    engine::Prefab GameManager::*templateField;
+    engine::Prefab BugTemplates::*templateField;
     // The family that lets it in, and its place among the counts of the family's operation;
     // none for the kinds let in outside the families.
     std::optional<SpawnFamily> family;

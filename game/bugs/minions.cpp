@@ -12,7 +12,7 @@ namespace snaptongue {
 
 void Bug_BeeDrone::Start() {
     StandardStart(1, 0.5f);
-    queenBee = FindObjectOfType<Bug_BOSS_QueenBee>();
+    queenBee = field ? field->Boss(BugKind::QueenBee) : nullptr;
 }
 
 void Bug_BeeDrone::Update() {
@@ -38,7 +38,7 @@ void Bug_DungBeetleDrone::Start() {
     shakeMin = 40;
     shakeMax = 50;
     beetleTimer = Bug_BOSS_Rhino::FindBeetleTimer(*this);
-    bossRhino = FindObjectOfType<Bug_BOSS_Rhino>();
+    bossRhino = field ? field->Boss(BugKind::Rhino) : nullptr;
 }
 
 bool Bug_DungBeetleDrone::Homing() const {
@@ -65,7 +65,7 @@ void Bug_DungBeetleDrone::Update() {
 // Cicada shell.
 
 void Bug_CicadaShell::Start() {
-    FindComponents();
+    FindEffects();
     rB2D = GetComponent<engine::RigidBody>();
     isBreakable = false;  // whatever its tag
     destroyTimer = kLifetime;

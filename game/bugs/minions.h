@@ -8,8 +8,6 @@
 
 namespace snaptongue {
 
-class Bug_BOSS_QueenBee;
-class Bug_BOSS_Rhino;
 class Timer;
 
 // Swarms in a band 11 units wide just below the queen.
@@ -25,7 +23,7 @@ class Bug_BeeDrone : public Bug {
     void ActivateOnKillAbility() override { PlayBugSound(kKind); }
 
   private:
-    engine::Ref<Bug_BOSS_QueenBee> queenBee;
+    engine::Ref<Bug> queenBee;
 };
 
 // Roams for two seconds of each 3-second beetle cycle and homes in on the rhino in the last.
@@ -35,8 +33,8 @@ class Bug_DungBeetleDrone : public Bug {
     static constexpr float kHomingBelow = 1;  // seconds left on the beetle clock
     static constexpr float kHomingJitter = 6;
 
-    engine::Ref<Bug_BOSS_Rhino> bossRhino;  // found at start
-    engine::Ref<Timer> beetleTimer;         // found at start
+    engine::Ref<Bug> bossRhino;      // the field's, at start
+    engine::Ref<Timer> beetleTimer;  // found at start
 
     void Start() override;
     void Update() override;

@@ -7,7 +7,6 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/frog/power_up_controller.h"
 
 namespace snaptongue {
 namespace {
@@ -200,12 +199,12 @@ void Bug_Lighting::OnTriggerEnter(engine::Collider& /*other*/) {
 
 void Bug_Hangry::ActivateOnKillAbility() {
     PlayBugSound(kKind);
-    if (powerUpController) powerUpController->SetTongueSpeed(PowerUpController::kHangryTongueSpeed);
+    SwitchOn(PowerUp::Hangry);
 }
 
 void Bug_Bee::ActivateOnHitAbility() {
     PlayBugSound(kKind);
-    if (powerUpController) powerUpController->SetSwollen();
+    SwitchOn(PowerUp::Swollen);
 }
 
 void Bug_Freeze::ActivateOnHitAbility() {
@@ -217,17 +216,15 @@ void Bug_Freeze::ActivateOnHitAbility() {
 void Bug_Freeze::ActivateOnKillAbility() {
     PlayBugSound(kKind);
     log().Info(kPowerUpKillLog);
-    if (powerUpController) powerUpController->SetBugSpeed(PowerUpController::kFreezeBugSpeed);
+    SwitchOn(PowerUp::Freeze);
 }
 
 void Bug_Gold::ActivateOnKillAbility() {
     PlayBugSound(kKind);
     log().Info(kPowerUpKillLog);
-    if (powerUpController) {
-        powerUpController->SetBugSpeed();
-        powerUpController->SetSwollen();
-        powerUpController->SetTongueSpeed();
-    }
+    SwitchOn(PowerUp::Freeze);
+    SwitchOn(PowerUp::Swollen);
+    SwitchOn(PowerUp::Hangry);
 }
 
 }  // namespace snaptongue

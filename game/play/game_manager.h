@@ -16,7 +16,9 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/bugs/bug_field.h"
 #include "game/bugs/bug_kind.h"
+#include "game/bugs/bug_templates.h"
 
 namespace engine {
 class UIImage;
@@ -31,15 +33,19 @@ class AudioSoundFX;
 class BackgroundController;
 class BankController;
 class BugStats;
+class CameraController;
 class LeaderBoardManager;
 class LevelCompleteCanvas;
 class MusicPlayer;
 class NotificationPopup;
 class Popup_Beastiary;
 class Popup_BossFight;
+class PowerUpController;
 class Tongue;
 
-class GameManager : public engine::Component {
+// The play field of its bugs (BugField), and the holder of one template of every kind the
+// families let in (BugTemplates).
+class GameManager : public BugField, public BugTemplates {
   public:
     engine::Ref<AccessSaveData> accessSaveData;
     engine::Ref<Tongue> tongue;
@@ -50,28 +56,8 @@ class GameManager : public engine::Component {
     engine::Ref<AchievementUpdater> achievementUpdater;
     engine::Ref<AudioSoundFX> audioSoundFX;
     engine::Ref<NotificationPopup> notificationPopUp;
-
-    // One template per kind; spawning copies them. A kind a scene never spawns may stay empty.
-    engine::Prefab bug_Regular;
-    engine::Prefab bug_Gold;
-    engine::Prefab bug_Hangry;
-    engine::Prefab bug_Horsefly;
-    engine::Prefab bug_Lighting;
-    engine::Prefab bug_Gnat;
-    engine::Prefab bug_Bee;
-    engine::Prefab bug_Stinkbug;
-    engine::Prefab bug_Ladybug;
-    engine::Prefab bug_Freeze;
-    engine::Prefab bug_Mosquito;
-    engine::Prefab bug_Deerfly;
-    engine::Prefab moth_Clown;
-    engine::Prefab moth_Tarvel;
-    engine::Prefab moth_Imperial;
-    engine::Prefab boss_Dragonfly;
-    engine::Prefab boss_DH;
-    engine::Prefab boss_Rhino;
-    engine::Prefab boss_Cicada;
-    engine::Prefab boss_QueenBee;
+    engine::Ref<PowerUpController> powerUpController;  // may be absent: no power-ups
+    engine::Ref<CameraController> cameraController;    // may be absent: no shakes
 
     engine::Ref<engine::UIText> leftCornerText;
     engine::Ref<engine::UIText> rightCornerText;
@@ -85,6 +71,19 @@ class GameManager : public engine::Component {
     engine::Ref<BankController> bankController;  // may be absent: the tutorials have no bank
 
     int CurrentLevel() const { return currentLevel; }
+
+    // The field of the bugs it lets in: kills and spawns go to BugStats, sounds to the scene's
+    // sound-effect player, shakes to its camera controller, power-ups to its power-up
+    // controller (each skipped when the scene has none). No replacements, by default.
+    void CountKill() override;
+    void CountSpawn() override;
+    void ReplaceEatenBug() override {}
+    bool AdmitsCalledInBugs() const override { return true; }
+    void PlayBugSound(BugKind kind) override;
+    void ShakeCamera(float duration, float shakeFactor) override;
+    float BugSpeedFactor() const override;
+    void SwitchOn(PowerUp mode) override;
+    Bug* Boss(BugKind kind) const override;
 
   protected:
     // The arrow, its bubble and the crosshairs show for the throw method only.
@@ -123,7 +122,7 @@ class GameManager : public engine::Component {
     const engine::Prefab& TemplateOf(BugKind kind) const;
     engine::Routine PlayStarsAfter1(int starsWon);
 
-    // A copy of a template at a point, with no rotation.
+    // A copy of a template at a point, with no rotation, flying in this field.
     void CreateBug(const engine::Prefab& bugTemplate, engine::Vec2 at);
 
     bool normalBugsAllSpawned = false;

@@ -6,7 +6,6 @@
 // eaten is the result: a new best is saved, anything else costs a life.
 
 #include "engine/core/ref.h"
-#include "game/play/bug_replacement.h"
 #include "game/play/game_manager.h"
 
 namespace snaptongue {
@@ -14,7 +13,7 @@ namespace snaptongue {
 class Timer;
 class WaveScoreDisplayer;
 
-class GameManager_Hangry : public GameManager, public BugReplacement {
+class GameManager_Hangry : public GameManager {
   public:
     enum class PlayState { playing, won, lost };
 
@@ -27,7 +26,10 @@ class GameManager_Hangry : public GameManager, public BugReplacement {
     void Update() override;
 
     // Called by every counted bug eaten in this scene, once its kill is counted.
-    void SpawnNewBug() override;
+    void ReplaceEatenBug() override { SpawnNewBug(); }
+    // The bugs call in no others: every bug eaten is replaced instead.
+    bool AdmitsCalledInBugs() const override { return false; }
+    void SpawnNewBug();
     // The saved timer-mode biome, by day, at sunset or at sunrise (never at night).
     void BackgroundLoad();
 

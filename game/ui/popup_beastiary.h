@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/bugs/bug_kinds.h"
 
 namespace engine {
 class RectTransform;
@@ -36,7 +37,7 @@ class Popup_Beastiary : public engine::Component {
 
     // The 1-based card of a bestiary key; 0 for any other text (keys are case-sensitive).
     static int CardNumber(std::string_view key);
-    static constexpr int kCards = 20;
+    static constexpr int kCards = kBestiaryCards;
     // The key of a 1-based card number; empty outside 1 to 20.
     static std::string_view CardKey(int card);
 

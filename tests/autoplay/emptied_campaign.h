@@ -22,6 +22,7 @@
 #include "game/progress/access_save_data.h"
 #include "game/progress/save_store.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/let_in.h"
 
 namespace autoplaytest {
 
@@ -69,7 +70,7 @@ class EmptiedCampaign {
                 e.AddComponent<engine::CircleCollider>(0.42f).SetFilter({0x0002, 0xFFFF, -1});
                 e.AddComponent<SteadyBug>().velocity = velocity;
             }};
-        return *scene().Instantiate(prefab, {at.x, at.y, 0});
+        return testsupport::LetIn(scene(), prefab, {at.x, at.y, 0});
     }
 
     // The tap method, as a timer-mode player who chose it plays: no aimer shown.

@@ -202,7 +202,7 @@ TEST_F(BossTest, KindsMirrorAtStartAsTheirTableSays) {
         StartWith(c.beetleClock);
         std::vector<engine::Entity*> bugs;
         for (int i = 0; i < 30; ++i)
-            bugs.push_back(game->scene().Instantiate(c.prefab, {9, 7.5f, 0}));
+            bugs.push_back(&testsupport::LetIn(game->scene(), c.prefab, {9, 7.5f, 0}));
         game->StepFrames(1);
         int mirrored = 0;
         for (engine::Entity* e : bugs) mirrored += e->GetComponent<engine::SpriteRenderer>()->flipX;
@@ -381,15 +381,15 @@ TEST_F(BossTest, TheFireDronesAreLetInUnderTheDragonfly) {
     }
 }
 
-struct DeathsHeadTest : BossTest {
-    // The scene's name decides: the timer-mode scene gets no moths.
-    void StartNamed(const std::string& sceneName) {
-        StartScene<kindtest::Idle>(playtest::SeenAllRecord(1), {}, 1, sceneName);
-    }
+// A field that, as the timer mode's, admits no called-in bugs.
+struct ReplacingField : kindtest::Idle {
+    bool AdmitsCalledInBugs() const override { return false; }
 };
 
+struct DeathsHeadTest : BossTest {};
+
 TEST_F(DeathsHeadTest, EachHitCallsInFiveCountedMothsOutsideTheTimerMode) {
-    StartNamed("Level_Campaign");
+    Start();
     engine::Entity& boss = Spawn(DeathsHead(), {9, 7.5f});
     const int alive = parts.stats->GetBugCount();
     const int spawned = parts.stats->GetTotalBugsSpawned();
@@ -407,7 +407,7 @@ TEST_F(DeathsHeadTest, EachHitCallsInFiveCountedMothsOutsideTheTimerMode) {
     Touch(boss);  // eaten: no more
     EXPECT_EQ(BugsNamed("Moth"), 10);
 
-    StartNamed("Level_Hangry");
+    StartScene<ReplacingField>(playtest::SeenAllRecord(1));
     engine::Entity& inTimerMode = Spawn(DeathsHead(), {9, 7.5f});
     Touch(inTimerMode);
     EXPECT_EQ(BugsNamed("Moth"), 0);
@@ -415,7 +415,7 @@ TEST_F(DeathsHeadTest, EachHitCallsInFiveCountedMothsOutsideTheTimerMode) {
 }
 
 TEST_F(DeathsHeadTest, EachHitDoublesItsSpeedAndHalvesItsWingFrame) {
-    StartNamed("Level_Campaign");
+    Start();
     engine::Entity& boss = Spawn(DeathsHead(), {9, 7.5f});
     struct Stage {
         float speed;

@@ -11,19 +11,12 @@
 #include "game/bugs/minions.h"
 #include "game/bugs/moths.h"
 #include "game/bugs/ordinary_bugs.h"
-#include "game/play/bug_replacement.h"
 #include "game/play/timer.h"
 #include "tests/bugs/kind_test_scene.h"
 
 namespace {
 
 using namespace snaptongue;
-
-// A timer-mode stand-in that counts the replacements asked for.
-struct Replacer : engine::Component, BugReplacement {
-    int calls = 0;
-    void SpawnNewBug() override { ++calls; }
-};
 
 struct TemplateCase {
     std::string name;
@@ -122,12 +115,12 @@ TEST_F(BugTemplatesTest, BossesCarryTheirMinionsAndPositiveTimings) {
 }
 
 TEST_F(BugTemplatesTest, OnlyCountedKindsReachTheCountersAndTheTimerMode) {
-    auto& replacer = game->scene().CreateEntity("Timer Mode").AddComponent<Replacer>();
+    const kindtest::Idle& field = *controller;
     for (const TemplateCase& c : Table()) {
         if (!c.breakable) continue;  // never eaten
         engine::Entity& e = Spawn(*c.prefab, {9, 7.5f});
         const int killed = parts.stats->GetBugsKilled();
-        const int calls = replacer.calls;
+        const int calls = field.replacements;
         const auto* dragonfly = e.GetComponent<Bug_BOSS_Dragonfly>();
         for (int i = 0; i < 50 && !e.IsDestroyed(); ++i) {
             while (dragonfly && dragonfly->IsBreathingFire()) game->StepFrames(1);
@@ -135,7 +128,7 @@ TEST_F(BugTemplatesTest, OnlyCountedKindsReachTheCountersAndTheTimerMode) {
         }
         ASSERT_TRUE(e.IsDestroyed()) << c.name;
         EXPECT_EQ(parts.stats->GetBugsKilled(), killed + (c.drone ? 0 : 1)) << c.name;
-        EXPECT_EQ(replacer.calls, calls + (c.drone ? 0 : 1)) << c.name;
+        EXPECT_EQ(field.replacements, calls + (c.drone ? 0 : 1)) << c.name;
     }
 }
 

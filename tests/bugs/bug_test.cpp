@@ -1,5 +1,5 @@
 // Bug: the roaming box, the direction helpers under Freeze, hits and kills (counted, drone,
-// the replacement hook, the kill effects) and the wing flap.
+// the kill effects) and the wing flap. What a kill asks of the field: bug_field_test.cpp.
 #include "game/bugs/bug.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/play/bug_replacement.h"
 #include "tests/play/play_test_scene.h"
+#include "tests/support/let_in.h"
 
 namespace {
 
@@ -24,14 +24,10 @@ struct ProbeBug : snaptongue::Bug {
     int hitAbilities = 0;
     int killAbilities = 0;
     int maxHitsOfKind = 1;
-    std::vector<std::string>* order = nullptr;
 
     void Start() override { StandardStart(maxHitsOfKind, 1); }
     void ActivateOnHitAbility() override { ++hitAbilities; }
-    void ActivateOnKillAbility() override {
-        ++killAbilities;
-        if (order) order->push_back("kill ability");
-    }
+    void ActivateOnKillAbility() override { ++killAbilities; }
 
     using Bug::bugShake;
     using Bug::isBreakable;
@@ -50,16 +46,6 @@ struct ProbeBug : snaptongue::Bug {
     using Bug::yRangeMin;
 };
 
-// A timer-mode stand-in: it records when a counted kill asks for a replacement.
-struct Replacer : engine::Component, snaptongue::BugReplacement {
-    std::vector<std::string>* order = nullptr;
-    int calls = 0;
-    void SpawnNewBug() override {
-        ++calls;
-        if (order) order->push_back("replacement");
-    }
-};
-
 struct Idle : snaptongue::GameManager {};
 
 struct BugTest : playtest::PlaySceneTest {
@@ -68,8 +54,9 @@ struct BugTest : playtest::PlaySceneTest {
     }
 
     ProbeBug& Probe(Vec2 at, bool breakable = true, bool drone = false, int maxHits = 1) {
-        engine::Entity* e = game->scene().Instantiate(
-            playtest::BugPrefab<ProbeBug>("Probe", breakable, drone), engine::Vec3(at, 0));
+        engine::Entity* e = &testsupport::LetIn(
+            game->scene(), playtest::BugPrefab<ProbeBug>("Probe", breakable, drone),
+            engine::Vec3(at, 0));
         auto* bug = e->GetComponent<ProbeBug>();
         bug->maxHitsOfKind = maxHits;
         game->StepFrames(1);  // its start
@@ -190,27 +177,6 @@ TEST_F(BugTest, HitsAndKillsFollowTheTagAndTheMaximum) {
     EXPECT_EQ(BugsNamed("Probe"), 1);
 }
 
-TEST_F(BugTest, ACountedKillIsCountedBeforeTheReplacementAndTheKillAbility) {
-    Start();
-    std::vector<std::string> order;
-    auto& replacer = game->scene().CreateEntity("Timer Mode").AddComponent<Replacer>();
-    replacer.order = &order;
-    ProbeBug& counted = Probe({5, 5});
-    counted.order = &order;
-    ProbeBug& drone = Probe({6, 5}, true, /*drone=*/true);
-    drone.order = &order;
-
-    Touch(drone);  // a minion: neither the counters nor the timer mode hear of it
-    EXPECT_EQ(order, std::vector<std::string>{"kill ability"});
-    EXPECT_EQ(parts.stats->GetBugsKilled(), 0);
-    EXPECT_EQ(replacer.calls, 0);
-
-    order.clear();
-    Touch(counted);
-    EXPECT_EQ(order, (std::vector<std::string>{"replacement", "kill ability"}));
-    EXPECT_EQ(parts.stats->GetBugsKilled(), 1);
-}
-
 TEST_F(BugTest, EveryKillLeavesSmokeAndOneInTenALegOrAWing) {
     Start();
     constexpr int kKills = 1000;
@@ -218,8 +184,8 @@ TEST_F(BugTest, EveryKillLeavesSmokeAndOneInTenALegOrAWing) {
     std::set<uint64_t> seen;
     std::map<std::string, int> made;
     for (int i = 0; i < kKills; ++i) {
-        engine::Entity* e = game->scene().Instantiate(playtest::BugPrefab<ProbeBug>("Probe"),
-                                                      engine::Vec3(Vec2(9, 5), 0));
+        engine::Entity* e = &testsupport::LetIn(
+            game->scene(), playtest::BugPrefab<ProbeBug>("Probe"), engine::Vec3(Vec2(9, 5), 0));
         game->StepFrames(1);
         Touch(*e->GetComponent<ProbeBug>());
         for (const auto& entity : game->scene().Entities())

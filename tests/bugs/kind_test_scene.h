@@ -20,7 +20,11 @@ namespace kindtest {
 
 using engine::Vec2;
 
-struct Idle : snaptongue::GameManager {};
+// A play controller that judges nothing and counts the replacements its bugs ask for.
+struct Idle : snaptongue::GameManager {
+    int replacements = 0;
+    void ReplaceEatenBug() override { ++replacements; }
+};
 
 // A test template of a kind with all three sets, and `tune` run on its component.
 template <class Kind>
@@ -66,7 +70,7 @@ struct KindTest : playtest::PlaySceneTest {
 
     // Lets the template in and runs the frame in which it starts.
     engine::Entity& Spawn(const engine::Prefab& prefab, Vec2 at) {
-        engine::Entity* e = game->scene().Instantiate(prefab, engine::Vec3(at, 0));
+        engine::Entity* e = &testsupport::LetIn(game->scene(), prefab, engine::Vec3(at, 0));
         game->StepFrames(1);
         return *e;
     }

@@ -120,7 +120,8 @@ TEST_F(OrdinaryBugsTest, AllButTheStinkbugMirrorHalfTheTime) {
     for (const KindCase& c : FamilyTable()) {
         Start();
         std::vector<engine::Entity*> bugs;
-        for (int i = 0; i < 40; ++i) bugs.push_back(game->scene().Instantiate(c.prefab, {9, 6, 0}));
+        for (int i = 0; i < 40; ++i)
+            bugs.push_back(&testsupport::LetIn(game->scene(), c.prefab, {9, 6, 0}));
         game->StepFrames(1);
         int mirrored = 0;
         for (engine::Entity* e : bugs) mirrored += e->GetComponent<engine::SpriteRenderer>()->flipX;

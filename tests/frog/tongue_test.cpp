@@ -105,8 +105,8 @@ struct TongueTest : playtest::PlaySceneTest {
         return tongue->GetComponent<engine::PolygonCollider>()->IsTrigger();
     }
     engine::Entity& BugAt(Vec2 at) {
-        return *game->scene().Instantiate(playtest::BugPrefab<SittingBug>("Target"),
-                                          engine::Vec3(at, 0));
+        return testsupport::LetIn(game->scene(), playtest::BugPrefab<SittingBug>("Target"),
+                                  engine::Vec3(at, 0));
     }
 
     Tongue* tongue = nullptr;

@@ -58,6 +58,7 @@
 #include "game/ui/popup_boss_fight.h"
 #include "game/ui/star_score_displayer.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/let_in.h"
 
 namespace playtest {
 

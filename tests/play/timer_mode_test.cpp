@@ -35,6 +35,7 @@
 #include "game/ui/wave_score_displayer.h"
 #include "tests/play/bug_copies.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/let_in.h"
 
 namespace snaptongue::testing {
 namespace {
@@ -396,7 +397,8 @@ TEST_F(TimerMode, ATapReachesThePointTappedAndTheStillBugOnIt) {
         };
 
         EXPECT_GE(throwAt(), (at - base).Length()) << at.x << ", " << at.y;
-        const engine::Ref<engine::Entity> bug = game->scene().Instantiate(still, {at.x, at.y, 0});
+        const engine::Ref<engine::Entity> bug =
+            &testsupport::LetIn(game->scene(), still, {at.x, at.y, 0});
         game->StepFrames(1);
         throwAt();
         EXPECT_TRUE(!bug || bug->IsDestroyed()) << "the bug at " << at.x << ", " << at.y;
