@@ -61,6 +61,9 @@ void GameManager::Win_Level(const std::string& inputText) {
 }
 
 void GameManager::Fail_Level(const std::string& inputText) {
+    // A life that came due since the last look is the player's before one is taken: otherwise
+    // the loss would leave a life fewer and restart the refill clock.
+    accessSaveData->VerifyIfLivesReset();
     accessSaveData->IncrementLifeCounts(-1);
     gameStarted = false;
     ClearFieldForTheResult();

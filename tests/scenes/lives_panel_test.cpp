@@ -10,6 +10,7 @@
 #include "engine/uikit/ui_text.h"
 #include "game/platform/advertising.h"
 #include "game/platform/date_time.h"
+#include "game/play/game_manager_hangry.h"
 #include "game/progress/life_clock_text.h"
 #include "game/progress/lives_display.h"
 #include "game/progress/rewarded_ad_button.h"
@@ -107,6 +108,22 @@ TEST_F(LivesPanel, ALifeLongDueIsCreditedAndTheClockKeepsItsPhase) {
     EXPECT_EQ(Save().GetLifeCountRegular(), 2);
     EXPECT_EQ(Count(), "2");
     EXPECT_EQ(Timer(), "9:59");
+}
+
+// A timer game lost with one life while the next is ten minutes overdue, no lives panel having
+// looked since: the due life is credited first, so one is left, and the clock keeps its phase.
+TEST_F(LivesPanel, ALossCreditsTheLifeDueBeforeItTakesOne) {
+    Open("Level_Hangry", [this](AccessSaveData& s) {
+        LivesWithNextIn(1, -minutes(10))(s);
+        s.NeedBugTutorial(1);  // the fly and the gold fly met: no card stops the clock
+        s.NeedBugTutorial(7);
+    });
+    game->StepSeconds(GameManager_Hangry::kStartSeconds + 1);
+    ASSERT_EQ(game->Find<GameManager_Hangry>()->State(), GameManager_Hangry::PlayState::lost);
+    EXPECT_TRUE(game->Logged("Increment life coins: -1"));
+    EXPECT_EQ(Save().GetLifeCountRegular(), 1);
+    EXPECT_EQ(Save().GetLifeResetTimeStamp().ToUtcTicks() - Save().Now(),
+              20 * 60 * DateTime::kTicksPerSecond);
 }
 
 TEST_F(LivesPanel, AClockMovedBackShowsHoursAndMinutes) {
