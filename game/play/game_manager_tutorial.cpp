@@ -160,21 +160,23 @@ void GameManager_Tutorial::AnimatePointer4Tutorial() {
     if (!fingerRect) return;
     engine::Vec2& p = fingerRect->anchoredPosition;
     // An arch between the two ends, highest in the middle: 2 units across and 1 up or down a
-    // frame.
+    // frame, up on the way to the middle and down on the way out, as many steps each, so that
+    // it comes back to the same height (stepping down at the middle both ways, it sank off the
+    // screen within minutes).
     if (pointerMovingRight) {
         if (p.x >= kPointerSwing) {
             pointerMovingRight = false;
             return;
         }
         p.x += 2;
-        p.y += p.x < 0 ? 1 : -1;
+        p.y += p.x <= 0 ? 1 : -1;
     } else {
         if (p.x <= -kPointerSwing) {
             pointerMovingRight = true;
             return;
         }
         p.x -= 2;
-        p.y += p.x > 0 ? 1 : -1;
+        p.y += p.x >= 0 ? 1 : -1;
     }
 }
 

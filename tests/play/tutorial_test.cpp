@@ -2,10 +2,12 @@
 // throws that count or not, the count that starts over, and the win that marks them done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/autoplay/autoplayer.h"
 #include "engine/core/entity.h"
+#include "engine/uikit/rect_transform.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/bugs/bug.h"
@@ -80,6 +82,30 @@ TEST_F(Tutorial, TheFingerShowsHowToAimAfterHalfASecondAndHidesAtATouch) {
     game->StepSeconds(0.1);
     EXPECT_TRUE(FingerShown());
     EXPECT_EQ(Game().TongueAttempts(), 1);
+}
+
+// Left alone for five minutes, the finger keeps swinging along the same arch: between -150 and
+// 150 across, and never lower than one half swing below its start.
+TEST_F(Tutorial, TheFingerKeepsToItsArchHoweverLongItSwings) {
+    Open(kTapTutorial);
+    Press("TutorialStart");
+    game->StepSeconds(0.7);
+    ASSERT_TRUE(FingerShown());
+    const auto* finger = Game().fingerPointer->GetComponent<engine::RectTransform>();
+    const engine::Vec2 start = finger->anchoredPosition;
+    float lowest = start.y;
+    float highest = start.y;
+    for (int frame = 0; frame < 5 * 60 * 60; ++frame) {
+        game->StepFrames(1);
+        const engine::Vec2 p = finger->anchoredPosition;
+        ASSERT_GE(p.x, -GameManager_Tutorial::kPointerSwing) << frame;
+        ASSERT_LE(p.x, GameManager_Tutorial::kPointerSwing) << frame;
+        lowest = std::min(lowest, p.y);
+        highest = std::max(highest, p.y);
+    }
+    EXPECT_TRUE(FingerShown());
+    EXPECT_GE(lowest, start.y - GameManager_Tutorial::kPointerSwing / 2 - 1);
+    EXPECT_LE(highest, start.y + GameManager_Tutorial::kPointerSwing / 2 + 1);
 }
 
 TEST_F(Tutorial, TheTapTutorialHidesTheArrowAndDoesNotCountTaps) {
