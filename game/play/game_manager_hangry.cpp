@@ -16,6 +16,9 @@
 #include "game/progress/achievement_updater.h"
 #include "game/progress/leader_board_manager.h"
 #include "game/ui/background_controller.h"
+#include "game/ui/canvas_slider.h"
+#include "game/ui/notification_popup.h"
+#include "game/ui/popup_beastiary.h"
 #include "game/ui/wave_score_displayer.h"
 
 namespace snaptongue {
@@ -57,10 +60,17 @@ void GameManager_Hangry::BackgroundLoad() {
 
 void GameManager_Hangry::Update() {
     if (!gameStarted) return;
+    // A card over the field takes the pointer: the clock stands while the player reads it.
+    timer->enabled = !CardUp();
     // Throws are neither counted nor limited here.
     ReadFingerInput();
     RefreshCorners();
     CheckForLevelOver();
+}
+
+bool GameManager_Hangry::CardUp() const {
+    const CanvasSlider* card = popupBeastiary ? popupBeastiary->canvasSlider.get() : nullptr;
+    return (card && card->IsVisible()) || (notificationPopUp && notificationPopUp->IsShown());
 }
 
 void GameManager_Hangry::RefreshCorners() {

@@ -44,6 +44,8 @@ class GameManager_Hangry : public GameManager {
     void SpawnRandomStrongBug();
     void SpawnRandomMoth();
     void SpawnRandomNormalBug();
+    // A first-meeting card or a message is in view.
+    bool CardUp() const;
     void RefreshCorners();
     void CheckForLevelOver();
 

@@ -30,7 +30,10 @@
 #include "game/progress/access_save_data.h"
 #include "game/progress/save_store.h"
 #include "game/ui/background_controller.h"
+#include "game/ui/canvas_slider.h"
 #include "game/ui/level_complete_canvas.h"
+#include "game/ui/notification_popup.h"
+#include "game/ui/popup_beastiary.h"
 #include "game/ui/popup_boss_fight.h"
 #include "game/ui/wave_score_displayer.h"
 #include "tests/play/bug_copies.h"
@@ -326,6 +329,39 @@ TEST_F(TimerMode, AGameWithoutANewBestStillChecksTheTimerAchievements) {
     EXPECT_EQ(controller->State(), State::lost);
     EXPECT_TRUE(game->Logged("Achievement 19 won!!!"));
     EXPECT_TRUE(AccessSaveData::SharedCopy().achievementWon[19]);
+}
+
+// A new player meets the fly and the gold fly on "New bug!" cards over the field: the clock
+// stands while they are up, and while a message is, and runs again once they are gone.
+TEST_F(TimerMode, TheClockStandsWhileACardIsUp) {
+    SaveData record = Record(0);
+    record.bug_Tutorial[1] = record.bug_Tutorial[7] = true;
+    Start(record);
+    auto* card = game->Find<Popup_Beastiary>()->canvasSlider.get();
+    ASSERT_TRUE(card->IsVisible());
+    const float atStart = TimeLeft();
+    game->StepSeconds(20);
+    EXPECT_NEAR(TimeLeft(), atStart, 0.05f) << "reading the card costs no time";
+    EXPECT_EQ(controller->State(), State::playing);
+    for (int i = 0; i < 2 && card->IsVisible(); ++i) {
+        ASSERT_TRUE(game->TapUi("BeastiaryOK"));
+        game->StepSeconds(1.5);
+    }
+    ASSERT_FALSE(card->IsVisible());
+    const float afterCards = TimeLeft();
+    game->StepSeconds(1);
+    EXPECT_NEAR(TimeLeft(), afterCards - 1, 0.05f);
+
+    auto* popup = game->Find<NotificationPopup>();
+    popup->SetMessage("A message", "over the field");
+    game->StepFrames(1);
+    const float atMessage = TimeLeft();
+    game->StepSeconds(5);
+    EXPECT_NEAR(TimeLeft(), atMessage, 0.05f);
+    ASSERT_TRUE(game->TapUi("NotificationOK"));
+    game->StepSeconds(1);
+    EXPECT_LT(TimeLeft(), atMessage - 0.5f);
+    EXPECT_EQ(controller->State(), State::playing);
 }
 
 TEST_F(TimerMode, TheClockRunsOnBelowZeroUnseenAndTheGameEndsOnce) {

@@ -1,7 +1,7 @@
 // The end of a level reads clearly: the result panel stays in full view and every one of its
 // buttons can be pressed where it is seen, while the popups that come with the end (the power-up
-// hint after a loss, an achievement after a win, a first-meeting card left open in the timer
-// mode) stand beside it one at a time. At every shape of window.
+// hint after a loss, an achievement after a win) stand beside it one at a time. At every shape
+// of window.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -76,7 +76,6 @@ class PopupStacking : public MenuGame, public ::testing::WithParamInterface<Wind
     void ExpectResultInFullView(const std::vector<std::string>& buttons) const {
         for (const std::string& b : buttons) ExpectPressable(b);
     }
-
     // The bugs kept far out of the tongue's reach while it misses.
     void KeepBugsAway() {
         for (Bug* bug : game->scene().FindObjectsOfType<Bug>())
@@ -143,21 +142,22 @@ TEST_P(PopupStacking, AWinKeepsItsResultInViewBesideTheAchievement) {
     EXPECT_EQ(Save().GetCurrentLevel(), 2);
 }
 
-TEST_P(PopupStacking, ATimerResultStandsBesideAnOpenCardAndTheHintWaitsItsTurn) {
-    // A first game: the regular and gold bugs' cards come in; the card is left open.
+TEST_P(PopupStacking, ATimerGameWaitsForItsCardsThenItsHintStandsBesideTheResult) {
+    // A first game: the regular and gold bugs' cards come in, and the clock waits for them.
     Open("Level_Hangry", {}, Shape());
     game->StepSeconds(1);
     const auto* card = game->Find<Popup_Beastiary>()->canvasSlider.get();
     ASSERT_TRUE(card->IsVisible());
+    ExpectPressable("BeastiaryOK");
+    game->StepSeconds(16);
+    ASSERT_EQ(game->Find<GameManager_Hangry>()->State(), GameManager_Hangry::PlayState::playing);
+    for (int i = 0; i < 2 && card->IsVisible(); ++i) {
+        Press("BeastiaryOK");
+        game->StepSeconds(1.5);
+    }
+    ASSERT_FALSE(card->IsVisible());
     game->StepSeconds(16);
     ASSERT_NE(game->Find<GameManager_Hangry>()->State(), GameManager_Hangry::PlayState::playing);
-    ExpectResultInFullView({"MenuButton", "ReplayButton"});
-    ExpectPressable("BeastiaryOK");
-    ExpectApart("LevelCompletePanel", "BeastiaryCard");
-    EXPECT_EQ(Message(), "");  // the hint waits for the card
-    EXPECT_TRUE(game->Find<PopupTurns>()->Waiting(*game->Find<NotificationPopup>()));
-
-    Press("BeastiaryOK");
     game->StepSeconds(1.5);
     ASSERT_EQ(Message(), "Try using a Power Up");
     ExpectResultInFullView({"MenuButton", "ReplayButton"});
