@@ -72,10 +72,12 @@ void PopupTurns::Update() {
                             return p.popup && p.popup == inView;
                         });
     const float dt = DeltaTime();
-    const float scale = beside ? kBesideScale : 1;
+    // Once aside, the result stays there: sliding back to the middle when the popup goes, it
+    // would move its buttons while the player reaches for them.
+    resultAside = resultAside || beside;
     if (resultPanel) {
         if (auto* rect = resultPanel->GetComponent<engine::RectTransform>())
-            MoveToward(*rect, beside ? -kBesideOffset : 0, scale, dt);
+            MoveToward(*rect, resultAside ? -kBesideOffset : 0, resultAside ? kBesideScale : 1, dt);
     }
     for (const Placed& p : placed) {
         const bool standsBeside = beside && p.popup == inView;

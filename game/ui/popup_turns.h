@@ -4,7 +4,7 @@
 // its turn, in the order asked, and comes in once that one has gone. While the result panel
 // is in view the popup in view stands beside it, both a little smaller, the result on the left
 // and the popup on the right with its dimmer off, so that every button of both can be seen and
-// pressed.
+// pressed. Once aside, the result stays there.
 
 #include <deque>
 #include <functional>
@@ -67,6 +67,7 @@ class PopupTurns : public engine::Component {
     engine::Ref<engine::Component> inView;
     std::deque<Turn> waiting;
     std::vector<Placed> placed;
+    bool resultAside = false;  // the result has stood beside a popup
 };
 
 }  // namespace snaptongue

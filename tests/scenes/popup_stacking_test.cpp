@@ -76,6 +76,21 @@ class PopupStacking : public MenuGame, public ::testing::WithParamInterface<Wind
     void ExpectResultInFullView(const std::vector<std::string>& buttons) const {
         for (const std::string& b : buttons) ExpectPressable(b);
     }
+    // Frame after frame, the buttons stay where the player sees them: a press meant for one
+    // never lands beside it.
+    void ExpectStandingStill(const std::vector<std::string>& buttons, double seconds) {
+        std::vector<engine::Rect> at;
+        for (const std::string& b : buttons) at.push_back(RectOf(b));
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            game->StepFrames(1);
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                const engine::Rect now = RectOf(buttons[i]);
+                ASSERT_TRUE(now.x == at[i].x && now.y == at[i].y && now.width == at[i].width)
+                    << buttons[i] << " moved at frame " << frame;
+            }
+        }
+    }
+
     // The bugs kept far out of the tongue's reach while it misses.
     void KeepBugsAway() {
         for (Bug* bug : game->scene().FindObjectsOfType<Bug>())
@@ -113,6 +128,8 @@ TEST_P(PopupStacking, ALossKeepsItsResultInViewBesideThePowerUpHint) {
     ExpectResultInFullView({"MenuButton", "ReplayButton", "NextButton"});
     ExpectPressable("NotificationOK");
     ExpectApart("LevelCompletePanel", "NotificationPanel");
+    Press("NotificationOK");
+    ExpectStandingStill({"MenuButton", "ReplayButton", "NextButton"}, 2);
     Press("ReplayButton");
     EXPECT_EQ(Screen(), "Level_Campaign");
     EXPECT_EQ(Save().GetLifeCountRegular(), 2);
@@ -131,11 +148,8 @@ TEST_P(PopupStacking, AWinKeepsItsResultInViewBesideTheAchievement) {
     ExpectApart("LevelCompletePanel", "AchievementFrame");
 
     Press("AchievementCollect");
-    game->StepSeconds(2);
+    ExpectStandingStill({"MenuButton", "ReplayButton", "NextButton"}, 2);
     EXPECT_FALSE(achievement->canvasSlider->IsVisible());
-    // Alone again, the result is back in the middle at its full size.
-    EXPECT_NEAR(RectOf("LevelCompletePanel").x + RectOf("LevelCompletePanel").width / 2,
-                game->engine().ScreenSize().x / 2, 1);
     ExpectResultInFullView({"MenuButton", "ReplayButton", "NextButton"});
     Press("NextButton");
     EXPECT_EQ(Screen(), "Level_Campaign");
