@@ -35,7 +35,10 @@ class PauseInPlay : public MenuGame {
 };
 
 TEST_F(PauseInPlay, ThePauseKeyStopsTheClockAndTheBugsButNotTheLifeRefill) {
-    Open("Level_Hangry", [](AccessSaveData& save) { save.IncrementLifeCounts(-1); });
+    Open("Level_Hangry", [](AccessSaveData& save) {
+        MetTheOpeningBugs(save);
+        save.IncrementLifeCounts(-1);
+    });
     game->StepSeconds(2);
     const Timer& clock = *game->Find<GameManager_Hangry>()->timer;
     ASSERT_GT(clock.timeLeft, 10);
@@ -113,7 +116,7 @@ TEST_F(PauseInPlay, TheBackKeyStillOpensTheQuitDialogOverThePause) {
 }
 
 TEST_F(PauseInPlay, TheQuitDialogStopsPlayBehindIt) {
-    Open("Level_Hangry");
+    Open("Level_Hangry", MetTheOpeningBugs);
     game->StepSeconds(2);
     const Timer& clock = *game->Find<GameManager_Hangry>()->timer;
     game->PressKey(Key::Back);

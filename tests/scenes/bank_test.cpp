@@ -73,12 +73,11 @@ class Bank : public MenuGame {
         Press("BankTab");
         game->StepSeconds(1);
     }
-    // The scene opened with 5 of each stock and 20 stars; the fly and the gold fly met before.
+    // The scene opened with 5 of each stock and 20 stars.
     void OpenStocked(const std::string& scene) {
         Open(scene, [](AccessSaveData& s) {
             WonUpTo(0)(s);
-            s.NeedBugTutorial(1);
-            s.NeedBugTutorial(7);
+            MetTheOpeningBugs(s);
             s.AddPowerUp_Hangry(5);
             s.AddPowerUp_Swollen(5);
             s.AddPowerUp_Freeze(5);

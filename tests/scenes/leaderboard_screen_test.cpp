@@ -49,7 +49,8 @@ TEST_F(LeaderboardScreen, TheTitlesButtonShowsBothBoardsFromTheRecord) {
     EXPECT_TRUE(game->Logged("Integrating with leaderboard"));
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Text("Leaderboard stars Best"), "57");
-    EXPECT_EQ(Text("Leaderboard stars Recent"), "57   2023-12-31 18:40 UTC\n12   2023-12-30 09:15 UTC");
+    EXPECT_EQ(Text("Leaderboard stars Recent"),
+              "57   2023-12-31 18:40 UTC\n12   2023-12-30 09:15 UTC");
     EXPECT_EQ(Text("Leaderboard timer Best"), "80");
     EXPECT_EQ(Text("Leaderboard timer Recent"), "80");
     EXPECT_EQ(game->LogCount("1 damaged lines of " +

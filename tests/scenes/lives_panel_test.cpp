@@ -115,8 +115,7 @@ TEST_F(LivesPanel, ALifeLongDueIsCreditedAndTheClockKeepsItsPhase) {
 TEST_F(LivesPanel, ALossCreditsTheLifeDueBeforeItTakesOne) {
     Open("Level_Hangry", [this](AccessSaveData& s) {
         LivesWithNextIn(1, -minutes(10))(s);
-        s.NeedBugTutorial(1);  // the fly and the gold fly met: no card stops the clock
-        s.NeedBugTutorial(7);
+        MetTheOpeningBugs(s);
     });
     game->StepSeconds(GameManager_Hangry::kStartSeconds + 1);
     ASSERT_EQ(game->Find<GameManager_Hangry>()->State(), GameManager_Hangry::PlayState::lost);

@@ -57,6 +57,12 @@ class MenuGame : public ::testing::Test {
     std::unique_ptr<testsupport::HeadlessGame> game;
 };
 
+// The fly and the gold fly met before: no first-meeting card opens level 1 or a timer game.
+inline void MetTheOpeningBugs(AccessSaveData& save) {
+    save.NeedBugTutorial(1);
+    save.NeedBugTutorial(7);
+}
+
 // Every level from 1 to `last` won with `stars` (the tutorial too).
 inline Progress WonUpTo(int last, int stars = 3) {
     return [last, stars](AccessSaveData& save) {

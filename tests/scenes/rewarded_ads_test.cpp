@@ -234,11 +234,7 @@ TEST_F(RewardedAds, AFocusSwitchDuringTheClipOrAfterItLeavesItToGoOnAndCloseOnce
     for (const auto& where : scenes) {
         for (const float awayAt : {3.0f, kVideo.clipSeconds + 0.5f}) {
             SCOPED_TRACE(std::string(where.scene) + ", away " + std::to_string(awayAt) + " s in");
-            // The fly and the gold fly met before: no first-meeting card takes the turn.
-            Open(where.scene, [](AccessSaveData& s) {
-                s.NeedBugTutorial(1);
-                s.NeedBugTutorial(7);
-            });
+            Open(where.scene, MetTheOpeningBugs);
             const int before = Save().GetPowerUp_Freeze();
             game->Find<NotificationPopup>()->TryPowerUps();
             game->StepSeconds(kVideo.readySeconds + 0.1);
