@@ -1,6 +1,7 @@
 // Physics: trigger contacts from the engine's own pair set (once per overlap, even while a
 // polygon is rescaled in place), trigger/solid switching, kinematic bodies that never push,
 // bodies writing back to their transforms.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -159,6 +160,28 @@ TEST_F(PhysicsTest, BodiesFollowTheirTransformsAndWriteBack) {
     body.AddForce({-24, 0});  // one step of force: dv = F dt / m
     game.StepFrames(2);
     EXPECT_NEAR(body.Velocity().x, -24.0f / 60 / 2, 1e-4);
+}
+
+// The engine's stand-ins for Box2D's profiling timers are the ones the library calls: a step of a
+// world with bodies in it leaves its profile at zero (the library's own timers never read 0 for a
+// whole step, and a step only ever writes the profile).
+TEST(Box2DTimers, AStepReadsNoClock) {
+    b2World world(b2Vec2(0, 0));
+    for (int i = 0; i < 50; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(static_cast<float>(i), 0);
+        def.linearVelocity.Set(1, 0);
+        b2CircleShape circle;
+        circle.m_radius = 0.3f;
+        world.CreateBody(&def)->CreateFixture(&circle, 1);
+    }
+    world.Step(1.0f / 60, 8, 3);
+    const b2Profile& profile = world.GetProfile();
+    EXPECT_EQ(profile.step, 0);
+    EXPECT_EQ(profile.solve, 0);
+    EXPECT_EQ(profile.solveVelocity, 0);
+    EXPECT_EQ(profile.broadphase, 0);
 }
 
 }  // namespace
