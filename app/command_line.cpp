@@ -298,6 +298,9 @@ Options:
                             folder
   -h, --help                show this text
 
+Environment:
+  SWARM_BUGS                the number of bugs in the developer scene Swarm (default 150)
+
 Controls: aim with the mouse (press in the aiming box, release to throw), a finger, the arrow
 keys or a game controller's left stick (Space or A throws); P or Start pauses; Escape or B asks
 whether to quit; F11 or Alt+Enter switches full screen. Menus: arrows or the d-pad, and Enter,

@@ -3,8 +3,14 @@
 // work. 150 regular bugs fly the standard flight over one background; the tongue, anchored at
 // (9, 0.5), is thrown at a random bug whenever it has rested 0.1 s, and reaches 9 units in
 // 0.4 s, holds 0.1 s and pulls back over 0.4 s; every bug eaten comes back at a random edge.
-// The throws go through the pointer, as a player's do. Nothing is judged.
+// The throws go through the pointer, as a player's do. Nothing is judged. SWARM_BUGS in the
+// environment sets another number of bugs, as it does for the yardstick, to measure how the
+// cost grows with the work.
 
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/authoring.h"
@@ -26,6 +32,7 @@ namespace snaptongue::content {
 namespace {
 
 constexpr int kBugs = 150;
+constexpr int kMostBugs = 100000;
 // The yardstick's bug: a 64 x 64 px picture at 100 px a unit with a 0.3-unit circle. The
 // game's fly (1.0 x 0.9 units, a 0.42 circle) is scaled to the same size, so both draw and
 // collide the same amount.
@@ -41,6 +48,7 @@ constexpr float kRestSeconds = 0.1f;
 // The field of its flies: kills counted and replaced; no sounds, shakes or power-ups.
 class Swarm : public BugField {
   public:
+    int bugs = kBugs;
     engine::Prefab bug;
     engine::Ref<Tongue> tongue;
     engine::Ref<engine::Camera> view;
@@ -52,7 +60,7 @@ class Swarm : public BugField {
         // Saved only when it changes: a start writes nothing it need not.
         if (!accessSaveData->GetClickMethod()) accessSaveData->SetClickMethod(true);
         tongue->LoadInputMethod();
-        for (int i = 0; i < kBugs; ++i) {
+        for (int i = 0; i < bugs; ++i) {
             const float x = GameplayRandom().RandomReal(1, 17);
             const float y = GameplayRandom().RandomReal(3, 9);
             LetIn({x, y});
@@ -124,6 +132,22 @@ class Swarm : public BugField {
     float rested_ = 0;
 };
 
+// SWARM_BUGS, when it is set: a bad value is said in the log and the standard count is kept.
+int BugsFromEnvironment(engine::Log& log) {
+    const char* text = std::getenv("SWARM_BUGS");
+    if (!text) return kBugs;
+    const std::string_view given(text);
+    int bugs = 0;
+    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), bugs);
+    if (error == std::errc() && end == given.data() + given.size() && bugs >= 1 &&
+        bugs <= kMostBugs)
+        return bugs;
+    log.Warning("SWARM_BUGS must be a whole number from 1 to " + std::to_string(kMostBugs) +
+                ", not '" + std::string(given) + "': the swarm has " + std::to_string(kBugs) +
+                " bugs");
+    return kBugs;
+}
+
 // The tongue at the anchor, with the whole field above it as its aiming area.
 FieldSetup SwarmTongue() {
     FieldSetup setup;
@@ -152,6 +176,7 @@ void BuildSwarm(engine::Scene& scene) {
     authoring::WorldPicture(scene, "Background", "1 day", {0, 0}, engine::Camera::kFieldSize,
                             kLayerBackground, {0, 0});
     auto& swarm = scene.CreateEntity("Swarm").AddComponent<Swarm>();
+    swarm.bugs = BugsFromEnvironment(scene.engine().log());
     swarm.bug = BugTemplate(BugKind::Regular, scene);
     swarm.tongue = &BuildTongue(scene, SwarmTongue(), save, view);
     swarm.view = &view;
