@@ -8,10 +8,8 @@
 #include "engine/uikit/ui_image.h"
 #include "game/audio/audio_sound_fx.h"
 #include "game/audio/music_player.h"
-#include "game/bugs/bosses.h"
+#include "game/bugs/bug.h"
 #include "game/bugs/bug_kinds.h"
-#include "game/frog/camera_controller.h"
-#include "game/frog/power_up_controller.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/progress/access_save_data.h"
@@ -97,7 +95,7 @@ bool GameManager::ReadFingerInput() {
         FingerBeingPressed();
         return false;
     }
-    return pointer.PointerReleased() && tongue->ThrowTongue();
+    return pointer.PointerReleased() && Throw();
 }
 
 engine::Vec2 GameManager::RandomSpawnLocation() {
@@ -134,49 +132,6 @@ engine::Vec2 GameManager::EntryPointOf(EntryPoint entry) {
 void GameManager::CreateBug(const engine::Prefab& bugTemplate, engine::Vec2 at) {
     engine::Entity* copy = Instantiate(bugTemplate, engine::Vec3(at, 0), 0);
     if (auto* bug = copy->GetComponent<Bug>()) bug->field = this;
-}
-
-// The field of the bugs.
-
-void GameManager::CountKill() {
-    if (bugStats) bugStats->UpdateBugsKilled(1);
-}
-
-void GameManager::CountSpawn() {
-    if (bugStats) bugStats->UpdateBugCount(1);
-}
-
-void GameManager::PlayBugSound(BugKind kind) {
-    if (audioSoundFX) audioSoundFX->PlayBugFX(kind);
-}
-
-void GameManager::ShakeCamera(float duration, float shakeFactor) {
-    if (cameraController) cameraController->ShakeCamera(duration, shakeFactor);
-}
-
-float GameManager::BugSpeedFactor() const {
-    return powerUpController ? powerUpController->bugSpeed : 1.0f;
-}
-
-void GameManager::SwitchOn(PowerUp mode) {
-    if (!powerUpController) return;
-    switch (mode) {
-        case PowerUp::Hangry:
-            powerUpController->SetTongueSpeed();
-            break;
-        case PowerUp::Swollen:
-            powerUpController->SetSwollen();
-            break;
-        case PowerUp::Freeze:
-            powerUpController->SetBugSpeed();
-            break;
-    }
-}
-
-Bug* GameManager::Boss(BugKind kind) const {
-    if (kind == BugKind::QueenBee) return FindObjectOfType<Bug_BOSS_QueenBee>();
-    if (kind == BugKind::Rhino) return FindObjectOfType<Bug_BOSS_Rhino>();
-    return nullptr;
 }
 
 // The families: first-meeting checks in parameter order, spawns in the family's own order.

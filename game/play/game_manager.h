@@ -41,6 +41,7 @@ class NotificationPopup;
 class Popup_Beastiary;
 class Popup_BossFight;
 class PowerUpController;
+class StarScoreDisplayer;
 class Tongue;
 
 // The play field of its bugs (BugField), and the holder of one template of every kind the
@@ -69,8 +70,16 @@ class GameManager : public BugField, public BugTemplates {
     engine::Ref<engine::UIImage> crosshairs;
     engine::Ref<Popup_BossFight> bossFightPopup;
     engine::Ref<BankController> bankController;  // may be absent: the tutorials have no bank
+    engine::Ref<StarScoreDisplayer> starScoreDisplayer;  // may be absent: no star read-out
 
     int CurrentLevel() const { return currentLevel; }
+    int TongueAttempts() const { return tongueAttempts; }
+    // The throw allowance, fixed when play starts; while the bugs come in, what it has grown to
+    // so far.
+    int Allowance() const;
+    // The most throws that still earn 3 and 2 stars; fixed when play starts.
+    int Score3Star() const { return score_3star; }
+    int Score2Star() const { return score_2star; }
 
     // The field of the bugs it lets in: kills and spawns go to BugStats, sounds to the scene's
     // sound-effect player, shakes to its camera controller, power-ups to its power-up
@@ -86,6 +95,34 @@ class GameManager : public BugField, public BugTemplates {
     Bug* Boss(BugKind kind) const override;
 
   protected:
+    // The mode hooks. A mode's frame step reads the pointer (ReadFingerInput, which throws
+    // through Throw), starts play with StartPlay once its bugs are in, and calls
+    // CheckForLevelOver; the hooks say what differs.
+    //
+    // Throw: whether a throw counts against the allowance (the timer mode's do not).
+    virtual bool CountsThrows() const { return true; }
+    // Judge: by default, with play running and the tongue at rest (so a bug caught by the last
+    // throw still counts), all counted bugs eaten is a win and no throws left a loss. The timer
+    // mode judges by its clock instead.
+    virtual void CheckForLevelOver();
+    // Result: what the mode does with a win and with running out of throws.
+    virtual void LevelWon() {}
+    virtual void OutOfThrows() {}
+
+    // Starts play: fixes the allowance (the weights of the counted bugs plus the bonus) and the
+    // two star thresholds below it.
+    void StartPlay();
+    // Starts a throw if the touch is valid, and counts it when the mode counts throws.
+    bool Throw();
+    // Throws left: of the fixed allowance once play runs, of what it has grown to before.
+    int ThrowsLeft() const;
+    // The stars the throws used earn against the thresholds.
+    int StarsForThrowsUsed() const;
+    // The win's pay: the summary sound, the kills added to the lifetime count, the stars of
+    // the throws used banked against those saved in `slot`, and the star read-out and sound.
+    // Returns the stars.
+    int PayStars(int slot);
+
     // The arrow, its bubble and the crosshairs show for the throw method only.
     void ShowHideAimer();
     void TurnOFFMusic();
@@ -134,7 +171,15 @@ class GameManager : public BugField, public BugTemplates {
     bool gameOver = false;     // the level is decided (the subclasses' own)
     int currentLevel = 0;
     int minTongueHits = 0;  // the throw budget base: the weights of the counted bugs so far
-    engine::Vec3 angle;     // the last rotation given to the arrow: (0, 0, θ)
+    int tongueAttempts = 0;
+    int bonusTongueAttempts = 0;
+    int originalStartingTongueAttempts = 0;  // the allowance
+    int score_3star = 0;
+    int score_2star = 0;
+    int lessThanTotal_3star = 0;
+    int lessThanTotal_2star = 0;
+    int newStarBankCount = 0;
+    engine::Vec3 angle;  // the last rotation given to the arrow: (0, 0, θ)
 
   private:
     // A family's routine: its kinds in the order it lets them in; `counts` by parameter.
@@ -143,6 +188,8 @@ class GameManager : public BugField, public BugTemplates {
     // The family's first-meeting check, in parameter order.
     void ShowFirstMeetings(SpawnFamily family, std::span<const int> counts);
     engine::Vec2 EntryPointOf(EntryPoint entry);
+    // Only the improvement over the stars saved in `slot` goes into the bank.
+    void BankStars(int slot, int stars);
     // The level is decided: the aim arrow and the aiming aid go, and the bank closes, so that
     // the result panel stands alone over the field.
     void ClearFieldForTheResult();

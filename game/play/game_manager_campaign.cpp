@@ -1,6 +1,5 @@
 #include "game/play/game_manager_campaign.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/random.h"
@@ -9,7 +8,6 @@
 #include "game/bugs/bug_kinds.h"
 #include "game/frog/tongue.h"
 #include "game/platform/analytics.h"
-#include "game/platform/save_data.h"
 #include "game/play/bug_stats.h"
 #include "game/play/campaign_rules.h"
 #include "game/progress/access_save_data.h"
@@ -102,31 +100,16 @@ void GameManager_Campaign::Update() {
         CheckForLevelOver();
         return;
     }
-    if (!AllFamiliesSpawned()) return;
-    gameStarted = true;
-    originalStartingTongueAttempts = minTongueHits + bonusTongueAttempts;
-    score_3star = originalStartingTongueAttempts - lessThanTotal_3star;
-    score_2star = originalStartingTongueAttempts - lessThanTotal_2star;
+    if (AllFamiliesSpawned()) StartPlay();
 }
 
 void GameManager_Campaign::CheckForFingerInput() {
     if (beastiaryPopupSlider && beastiaryPopupSlider->IsVisible()) return;
     // Throws count from the first frame, also while the bugs are still coming in.
-    if (ReadFingerInput()) tongueAttempts += 1;
+    ReadFingerInput();
 }
 
-void GameManager_Campaign::CheckForLevelOver() {
-    // Judged only with the tongue at rest, so a bug caught by the last throw still counts.
-    if (!gameStarted || !tongue->IsTongueRecoiled()) return;
-    if (bugStats->GetBugsKilled() < bugStats->GetTotalBugsSpawned()) {
-        if (originalStartingTongueAttempts - tongueAttempts > 0) return;
-        LoseLevel();
-    } else {
-        WinLevel();
-    }
-}
-
-void GameManager_Campaign::LoseLevel() {
+void GameManager_Campaign::OutOfThrows() {
     gameOver = true;
     if (auto* analytics = FindObjectOfType<Analytics>()) {
         analytics->CustomEvent(
@@ -142,16 +125,10 @@ void GameManager_Campaign::LoseLevel() {
     StartRoutine(PlayStarsAfter1(0));
 }
 
-void GameManager_Campaign::WinLevel() {
+void GameManager_Campaign::LevelWon() {
     gameOver = true;
-    if (audioSoundFX) audioSoundFX->PlaySummaryScreenSound();
     // In the campaign only a win adds to the lifetime kill count.
-    accessSaveData->IncrementBugKills(bugStats->GetBugsKilled());
-    if (starScoreDisplayer) starScoreDisplayer->LoadHighScore();  // the stars before this win
-    const int stars = StarsForThrows(tongueAttempts, score_3star, score_2star);
-    BankStars(stars);
-    StartRoutine(PlayStarsAfter1(stars));
-    if (starScoreDisplayer) starScoreDisplayer->LoadNewScore(stars);
+    const int stars = PayStars(currentLevel);
     if (achievementUpdater) achievementUpdater->CheckForNewAchievements_Campaign();
     if (leaderBoardManager) {
         leaderBoardManager->PostToLeaderBoard("stars", accessSaveData->GetLifetimeStars());
@@ -165,30 +142,12 @@ void GameManager_Campaign::WinLevel() {
     Win_Level();
 }
 
-void GameManager_Campaign::BankStars(int stars) {
-    // A level without a slot in the save record cannot keep its stars, so it banks none:
-    // otherwise every replay would pay again.
-    if (currentLevel < 0 || currentLevel >= SaveData::kLevelSlots) return;
-    // A negative count (a hand-edited file) counts as none: the improvement stays within 3.
-    const int saved = std::max(accessSaveData->GetStars(currentLevel), 0);
-    if (stars <= saved) return;
-    // Only the improvement goes to the bank: a level pays at most 3 stars in all.
-    newStarBankCount = stars - saved;
-    accessSaveData->AddStarBank(newStarBankCount);
-    accessSaveData->SetStars(currentLevel, stars);
-}
-
 engine::Routine GameManager_Campaign::RefreshDisplay() {
     for (;;) {
         if (leftCornerText) {
-            if (gameStarted) {
-                leftCornerText->text =
-                    std::to_string(originalStartingTongueAttempts - tongueAttempts);
-            } else {
-                // Grows as the bugs come in; empty until there is something to throw at.
-                const int k = minTongueHits + bonusTongueAttempts - tongueAttempts;
-                leftCornerText->text = k <= 0 ? std::string() : std::to_string(k);
-            }
+            // Grows as the bugs come in; empty until there is something to throw at.
+            const int k = ThrowsLeft();
+            leftCornerText->text = !gameStarted && k <= 0 ? std::string() : std::to_string(k);
         }
         if (rightCornerText) rightCornerText->text = std::to_string(bugStats->GetBugCount());
         co_await engine::WaitSeconds{kRefreshInterval};
@@ -203,14 +162,9 @@ GameManager_Campaign::PlayState GameManager_Campaign::State() const {
     return gameStarted ? PlayState::playing : PlayState::spawning;
 }
 
-int GameManager_Campaign::Allowance() const {
-    if (gameStarted || gameOver) return originalStartingTongueAttempts;
-    return minTongueHits + bonusTongueAttempts;
-}
-
 int GameManager_Campaign::StarsWon() const {
     if (State() != PlayState::won) return 0;
-    return StarsForThrows(tongueAttempts, score_3star, score_2star);
+    return StarsForThrowsUsed();
 }
 
 }  // namespace snaptongue

@@ -13,27 +13,23 @@
 namespace snaptongue {
 
 class CanvasSlider;
-class StarScoreDisplayer;
 
 class GameManager_Campaign : public GameManager {
   public:
     enum class PlayState { spawning, playing, won, lost };
 
-    engine::Ref<StarScoreDisplayer> starScoreDisplayer;
     engine::Ref<CanvasSlider> beastiaryPopupSlider;  // while it shows, touches are ignored
 
     void Start() override;
     void Update() override;
 
     PlayState State() const;
-    int TongueAttempts() const { return tongueAttempts; }
-    // Fixed when play starts; while the bugs come in, what it has grown to so far.
-    int Allowance() const;
-    // The most throws that still earn 3 and 2 stars; fixed when play starts.
-    int Score3Star() const { return score_3star; }
-    int Score2Star() const { return score_2star; }
     // The stars of a won level; 0 otherwise.
     int StarsWon() const;
+
+  protected:
+    void LevelWon() override;
+    void OutOfThrows() override;
 
   private:
     void ResetGameLevel();
@@ -42,20 +38,7 @@ class GameManager_Campaign : public GameManager {
     void LoadLevelBackground(const LevelBackground& background);
     engine::Routine RefreshDisplay();
     void CheckForFingerInput();
-    void CheckForLevelOver();
-    void LoseLevel();
-    void WinLevel();
-    void BankStars(int stars);
     bool AllFamiliesSpawned() const;
-
-    int tongueAttempts = 0;
-    int bonusTongueAttempts = 0;
-    int originalStartingTongueAttempts = 0;
-    int score_3star = 0;
-    int score_2star = 0;
-    int lessThanTotal_3star = 0;
-    int lessThanTotal_2star = 0;
-    int newStarBankCount = 0;
 };
 
 }  // namespace snaptongue

@@ -37,6 +37,12 @@ class GameManager_Hangry : public GameManager {
     int MaxNumBugsAllowed() const { return maxNumBugsAllowed; }
     float HangryTimerAdd() const { return hangryTimerAdd; }
 
+  protected:
+    // Throws are neither counted nor limited here.
+    bool CountsThrows() const override { return false; }
+    // Judged by the clock, tongue at rest or not: when it runs out the result is the kills.
+    void CheckForLevelOver() override;
+
   private:
     void AddAppropriateSecondsToTimer();
     void SpawnBossBug();
@@ -47,7 +53,6 @@ class GameManager_Hangry : public GameManager {
     // A first-meeting card or a message is in view.
     bool CardUp() const;
     void RefreshCorners();
-    void CheckForLevelOver();
 
     int maxNumBugsAllowed = 3;
     float hangryTimerAdd = 1.0f;

@@ -18,7 +18,6 @@
 #include "game/play/bug_stats.h"
 #include "game/progress/access_save_data.h"
 #include "game/ui/background_controller.h"
-#include "game/ui/star_score_displayer.h"
 
 namespace snaptongue {
 namespace {
@@ -102,10 +101,7 @@ void GameManager_Tutorial::Update() {
         return;
     }
     // Play starts on the first frame after the start button; there are no families to wait for.
-    gameStarted = true;
-    originalStartingTongueAttempts = minTongueHits + bonusTongueAttempts;
-    score_3star = originalStartingTongueAttempts - lessThanTotal_3star;
-    score_2star = originalStartingTongueAttempts - lessThanTotal_2star;
+    StartPlay();
 }
 
 void GameManager_Tutorial::CheckForFingerInput() {
@@ -121,7 +117,7 @@ void GameManager_Tutorial::CheckForFingerInput() {
         } else if (pointer.PointerReleased()) {
             stopPointerRoutine = true;
             showTutorialPointer = false;
-            if (tongue->ThrowTongue()) tongueAttempts += 1;
+            Throw();
         } else {
             QueuePointer();
         }
@@ -131,7 +127,7 @@ void GameManager_Tutorial::CheckForFingerInput() {
     if (down) {
         FingerBeingPressed();
     } else if (pointer.PointerReleased()) {
-        tongue->ThrowTongue();
+        Throw();
     } else {
         QueuePointer();
     }
@@ -192,36 +188,12 @@ void GameManager_Tutorial::MovePointer4Tutorial() {
     angleArrow->transform().SetRotation(angle.z);
 }
 
-void GameManager_Tutorial::CheckForLevelOver() {
-    if (!gameStarted || !tongue->IsTongueRecoiled()) return;
-    if (bugStats->GetBugsKilled() >= bugStats->GetTotalBugsSpawned()) {
-        WinTutorial();
-    } else if (originalStartingTongueAttempts - tongueAttempts <= 0) {
-        tongueAttempts = 0;  // no loss in a tutorial: the count starts over
-    }
-}
-
-int GameManager_Tutorial::StarsForThrows() const {
-    if (tongueAttempts <= score_3star) return 3;
-    return tongueAttempts <= score_2star ? 2 : 1;
-}
-
-void GameManager_Tutorial::WinTutorial() {
+void GameManager_Tutorial::LevelWon() {
     gameOver = true;
     // The frame step stops with the game: the finger would stay where it was, under the panel.
     showTutorialPointer = false;
     if (fingerPointer) fingerPointer->enabled = false;
-    if (audioSoundFX) audioSoundFX->PlaySummaryScreenSound();
-    accessSaveData->IncrementBugKills(bugStats->GetBugsKilled());
-    if (starScoreDisplayer) starScoreDisplayer->LoadHighScore();
-    const int stars = StarsForThrows();
-    if (stars > accessSaveData->GetStars(kTutorialSlot)) {
-        newStarBankCount = stars - accessSaveData->GetStars(kTutorialSlot);
-        accessSaveData->AddStarBank(newStarBankCount);
-        accessSaveData->SetStars(kTutorialSlot, stars);
-    }
-    StartRoutine(PlayStarsAfter1(stars));
-    if (starScoreDisplayer) starScoreDisplayer->LoadNewScore(stars);
+    PayStars(kTutorialSlot);
     if (mode == "campaign") {
         accessSaveData->SetTutorialComplete_Campaign(true);
     } else if (mode == "hangry tap") {
@@ -235,15 +207,9 @@ void GameManager_Tutorial::WinTutorial() {
 engine::Routine GameManager_Tutorial::RefreshDisplay() {
     for (;;) {
         if (leftCornerText) {
-            if (gameStarted) {
-                leftCornerText->text =
-                    mode == "campaign"
-                        ? std::to_string(originalStartingTongueAttempts - tongueAttempts)
-                        : std::string();
-            } else {
-                const int k = minTongueHits + bonusTongueAttempts - tongueAttempts;
-                leftCornerText->text = k <= 0 ? std::string() : std::to_string(k);
-            }
+            const int k = ThrowsLeft();
+            const bool shown = gameStarted ? mode == "campaign" : k > 0;
+            leftCornerText->text = shown ? std::to_string(k) : std::string();
         }
         if (rightCornerText) {
             rightCornerText->text = std::to_string(mode == "campaign" ? bugStats->GetBugCount()
@@ -262,7 +228,7 @@ GameManager_Tutorial::PlayState GameManager_Tutorial::State() const {
 }
 
 int GameManager_Tutorial::StarsWon() const {
-    return State() == PlayState::won ? StarsForThrows() : 0;
+    return State() == PlayState::won ? StarsForThrowsUsed() : 0;
 }
 
 }  // namespace snaptongue

@@ -22,7 +22,6 @@ class RectTransform;
 namespace snaptongue {
 
 class AimerAnimation;
-class StarScoreDisplayer;
 
 class GameManager_Tutorial : public GameManager, public TutorialStart {
   public:
@@ -34,7 +33,6 @@ class GameManager_Tutorial : public GameManager, public TutorialStart {
 
     enum class PlayState { waiting, playing, won };
 
-    engine::Ref<StarScoreDisplayer> starScoreDisplayer;
     engine::Ref<engine::Camera> cam;
     engine::Ref<AimerAnimation> aimerAnimation;
     engine::Ref<engine::UIImage> fingerPointer;
@@ -47,23 +45,22 @@ class GameManager_Tutorial : public GameManager, public TutorialStart {
     void StartGame() override;
 
     PlayState State() const;
-    int TongueAttempts() const { return tongueAttempts; }
-    int Allowance() const { return originalStartingTongueAttempts; }
     int StarsWon() const;
 
   protected:
+    // The tapping tutorial does not count its throws.
+    bool CountsThrows() const override { return mode == "campaign" || mode == "hangry throw"; }
+    void LevelWon() override;
+    // No loss in a tutorial: the count starts over.
+    void OutOfThrows() override { tongueAttempts = 0; }
     void AnimatePointer4Tutorial();
     void MovePointer4Tutorial();
 
   private:
-    bool CountsThrows() const { return mode == "campaign" || mode == "hangry throw"; }
     void ResetGameLevel();
     void LoadBugsIntoScene();
     void CheckForFingerInput();
     void QueuePointer();
-    void CheckForLevelOver();
-    void WinTutorial();
-    int StarsForThrows() const;
     engine::Routine RefreshDisplay();
     engine::Routine TurnOnTutorialPointer();
 
@@ -71,14 +68,6 @@ class GameManager_Tutorial : public GameManager, public TutorialStart {
     bool showTutorialPointer = false;
     bool pointerMovingRight = true;
     bool pointerMovingDown = false;
-    int tongueAttempts = 0;
-    int bonusTongueAttempts = 0;
-    int originalStartingTongueAttempts = 0;
-    int score_3star = 0;
-    int score_2star = 0;
-    int lessThanTotal_3star = 0;
-    int lessThanTotal_2star = 0;
-    int newStarBankCount = 0;
     bool queuedToTurnOnPointer = false;
     bool stopPointerRoutine = false;
 };

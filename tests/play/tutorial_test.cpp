@@ -177,5 +177,14 @@ TEST_F(Tutorial, ALaterWinPaysNothingMore) {
     EXPECT_EQ(Save().GetStars(0), 3);
 }
 
+// A hand-edited file's negative stars count as none, as in the campaign: the bank gets 3, not 8.
+TEST_F(Tutorial, NegativeSavedStarsPayNoMoreThanThree) {
+    Open(kCampaignTutorial, [](AccessSaveData& s) { s.SetStars(0, -5); });
+    PlayToTheWin();
+    ASSERT_EQ(Game().State(), GameManager_Tutorial::PlayState::won);
+    EXPECT_EQ(Save().GetStarBank(), 3);
+    EXPECT_EQ(Save().GetStars(0), 3);
+}
+
 }  // namespace
 }  // namespace snaptongue::testing
