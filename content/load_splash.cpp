@@ -14,8 +14,11 @@ namespace snaptongue::content {
 void BuildLoadSplash(engine::Scene& scene) {
     scene.CreateEntity("LevelManager").AddComponent<LevelManager>();
     engine::Entity& canvas = authoring::MakeCanvas(scene, "SplashCanvas", 0);
-    authoring::UiPicture(scene, "SplashPicture", canvas, {{0.5f, 0.5f}, {0, 0}, {1920, 1080}},
-                         "splash");
+    // Over the whole screen whatever its shape: the picture covers it, its edges cut off.
+    auto& picture = authoring::UiSpan(scene, "SplashPicture", canvas, {})
+                        .AddComponent<engine::UIImage>(authoring::ImageSprite(scene, "splash"));
+    picture.raycastTarget = false;
+    picture.preserveAspect = picture.coverRect = true;
     authoring::UiLabel(scene, "SplashTitle", canvas, {{0.5f, 1}, {0, -200}, {1600, 220}},
                        "Snaptongue", {170, engine::Color::White()});
     auto& splash = scene.CreateEntity("Loadscreen").AddComponent<Loadscreen>();

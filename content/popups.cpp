@@ -162,9 +162,10 @@ Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraControl
 
 Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, "BeastiaryCanvas", kCanvasBestiary);
-    engine::Entity& panel = authoring::UiElement(
+    // The whole canvas, whatever the screen's shape, so that its dimmer leaves no edge bright.
+    engine::Entity& panel = authoring::UiSpan(
         scene, "BeastiaryPopup", canvas,
-        {{0.5f, 0.5f}, Parked(canvas, CanvasSlider::kRestScreenHeights), {1920, 1080}});
+        {{0, 0}, {1, 1}, Parked(canvas, CanvasSlider::kRestScreenHeights)});
     auto& slider = panel.AddComponent<CanvasSlider>();
     slider.slideFromTop = true;
     slider.popupTurns = &ScenePopupTurns(scene);

@@ -5,12 +5,16 @@
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/cover_view.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace snaptongue::content {
 namespace {
 
 constexpr engine::Vec2 kFieldCentre{9, 5};
+// The painted pictures reach 3.5 units past the field on either side and 2 above and below
+// (tools/scenery/make_scenery.py), enough to cover every screen from 4:3 to 21:9.
+constexpr engine::Vec2 kPictureCorner{-3.5f, -2};
 constexpr engine::Vec2 kCloudsStart{10, 7.4f};
 constexpr float kCloudMass = 1.4f;  // the start's one push then drifts them at 0.3 units/s
 
@@ -26,8 +30,10 @@ engine::Camera& BuildFieldCamera(engine::Scene& scene) {
 
 BackgroundController& BuildScenery(engine::Scene& scene) {
     engine::Entity& background = scene.CreateEntity("Background");
+    background.transform().SetPosition(kPictureCorner);
     auto& picture = background.AddComponent<engine::SpriteRenderer>();
     picture.sortingLayer = kLayerBackground;
+    background.AddComponent<engine::CoverView>().centre = kFieldCentre;
     engine::Entity& clouds = scene.CreateEntity("Clouds");
     clouds.transform().SetPosition(kCloudsStart);
     clouds.AddComponent<engine::SpriteRenderer>().sortingLayer = kLayerClouds;

@@ -32,6 +32,22 @@ Rect Camera::ViewportPixels(Vec2 screen) const {
     return {(screen.x - width) / 2, (screen.y - height) / 2, width, height};
 }
 
+Rect Camera::DrawnPixels(Vec2 screen) const {
+    if (screen.x >= screen.y) return {0, 0, screen.x, screen.y};
+    return ViewportPixels(screen);
+}
+
+Rect Camera::DrawnWorld(Vec2 screen) const {
+    const Rect pixels = DrawnPixels(screen);
+    const Vec3 low = ScreenToWorldPoint({pixels.x, pixels.y, 0}, screen);
+    const Vec3 high = ScreenToWorldPoint({pixels.x + pixels.width, pixels.y + pixels.height, 0}, screen);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect Camera::DrawnWorld() const {
+    return DrawnWorld(engine().ScreenSize());
+}
+
 Rect Camera::ViewportPixels() const {
     return ViewportPixels(engine().ScreenSize());
 }

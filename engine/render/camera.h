@@ -1,8 +1,11 @@
 #pragma once
 // Camera: orthographic, centred on its entity's position. The view (2 x orthographicSize high,
 // `aspect` times that wide; 18 x 10 by default, the play field) is fitted into the screen with
-// its aspect kept, bars left and right or above and below. Screen points are pixels with the
-// origin at the bottom-left. The first enabled camera of the scene draws the world.
+// its aspect kept, so the field keeps its place and size whatever the window. On a landscape
+// screen the world is drawn beyond the view too, over the whole screen (scenery painted wider
+// than the field fills it); a portrait screen keeps bars above and below. Screen points are
+// pixels with the origin at the bottom-left. The first enabled camera of the scene draws the
+// world.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -35,6 +38,11 @@ class Camera final : public Component {
     Vec3 WorldToScreenPoint(Vec3 world, Vec2 screenSize) const;
     Vec3 ScreenToWorldPoint(Vec3 screen, Vec2 screenSize) const;
     Rect ViewportPixels(Vec2 screenSize) const;
+    // Where the world is drawn: the whole screen when it is landscape, else the viewport.
+    Rect DrawnPixels(Vec2 screenSize) const;
+    // The world rectangle drawn there.
+    Rect DrawnWorld(Vec2 screenSize) const;
+    Rect DrawnWorld() const;
 };
 
 }  // namespace engine

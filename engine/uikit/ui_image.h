@@ -18,6 +18,9 @@ class UIImage final : public Component {
     Color color = Color::White();
     bool raycastTarget = true;
     bool preserveAspect = false;  // fit the sprite inside the rectangle instead of stretching
+    // With preserveAspect: cover the rectangle instead, the sprite's overhang cut off by the
+    // screen (a full-screen picture on any shape).
+    bool coverRect = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // both ways.
 #include "engine/render/camera.h"
 
+#include "engine/render/cover_view.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
@@ -33,6 +35,42 @@ TEST(Camera, FitsTheFieldWithBarsOnTheLongSides) {
         const engine::Vec3 top = cam.WorldToScreenPoint({18, 10}, {c.width, c.height});
         EXPECT_NEAR(top.x, v.x + v.width, 1e-3);
         EXPECT_NEAR(top.y, v.y + v.height, 1e-3);
+    }
+}
+
+TEST(Camera, DrawsTheWorldOverAWholeLandscapeScreenAndKeepsPortraitBars) {
+    testsupport::HeadlessGame game(engine::SceneTable{}, "");
+    auto& e = game.scene().CreateEntity("cam");
+    e.transform().SetPosition({9, 5});
+    auto& cam = e.AddComponent<engine::Camera>();
+    // 4:3 shows 1.75 units more above and below the field, 21:9 about 2.85 beside it.
+    const engine::Rect tall = cam.DrawnWorld({1024, 768});
+    EXPECT_NEAR(tall.x, 0, 1e-3);
+    EXPECT_NEAR(tall.y, -1.75f, 1e-3);
+    EXPECT_NEAR(tall.height, 13.5f, 1e-3);
+    const engine::Rect wide = cam.DrawnWorld({2560, 1080});
+    EXPECT_NEAR(wide.x, 9 - 5 * 2560.0f / 1080, 1e-3);
+    EXPECT_NEAR(wide.y, 0, 1e-3);
+    // A portrait screen draws the field only, between bars.
+    const engine::Rect portrait = cam.DrawnWorld({720, 1280});
+    EXPECT_NEAR(portrait.x, 0, 1e-3);
+    EXPECT_NEAR(portrait.width, 18, 1e-3);
+    EXPECT_NEAR(portrait.height, 10, 1e-3);
+}
+
+TEST(CoverView, GrowsAPictureAboutItsCentreOnlyWhenItFallsShort) {
+    const engine::Rect picture{-3.5f, -2, 25, 14};
+    const engine::Vec2 centre{9, 5};
+    struct Case {
+        engine::Rect drawn;
+        float scale;
+    };
+    for (const Case& c : {Case{{0, 0, 18, 10}, 1},                  // the field itself
+                          Case{{-3, -1.75f, 24, 13.5f}, 1},         // within the painting
+                          Case{{-9, 0, 36, 10}, 18.0f / 12.5f},     // 32:9: the sides fall short
+                          Case{{0, -4, 18, 18}, 9.0f / 7}}) {       // square: sky and ground do
+        EXPECT_NEAR(engine::CoverView::CoverScale(picture, c.drawn, centre), c.scale, 1e-4)
+            << c.drawn.width << "x" << c.drawn.height;
     }
 }
 

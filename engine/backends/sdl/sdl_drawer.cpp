@@ -92,9 +92,9 @@ void SdlDrawer::Fill(const SDL_Rect& area, Color color) {
 }
 
 void SdlDrawer::DrawWorld(Scene& scene, const Camera& camera, Vec2 screen) {
-    const Rect port = camera.ViewportPixels(screen);
+    const Rect port = camera.DrawnPixels(screen);
     const SDL_Rect clip = ToSdl(port, screen);
-    // The bars beside the view, black: the view itself is painted below.
+    // The bars beside the view (a portrait screen's), black: the view itself is painted below.
     const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
     Fill({0, 0, w, clip.y}, Color::Black());
     Fill({0, clip.y + clip.h, w, h - clip.y - clip.h}, Color::Black());
@@ -102,7 +102,7 @@ void SdlDrawer::DrawWorld(Scene& scene, const Camera& camera, Vec2 screen) {
     Fill({clip.x + clip.w, clip.y, w - clip.x - clip.w, clip.h}, Color::Black());
 
     placed_.clear();
-    const float pixelsPerUnit = port.height / camera.ViewWorld().height;
+    const float pixelsPerUnit = camera.ViewportPixels(screen).height / camera.ViewWorld().height;
     for (const SpriteRenderer* s : scene.FindObjectsOfType<SpriteRenderer>()) {
         if (!s->enabled || s->sprite.Empty() || s->color.a <= 0) continue;
         const Transform& t = s->transform();
@@ -123,7 +123,7 @@ void SdlDrawer::DrawWorld(Scene& scene, const Camera& camera, Vec2 screen) {
     std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
         return std::tie(a.sortingLayer, a.sortingOrder) < std::tie(b.sortingLayer, b.sortingOrder);
     });
-    // An opaque picture over the whole view (the scenery) needs no background colour under it.
+    // An opaque picture over all that is drawn (the scenery) needs no background colour under it.
     if (placed_.empty() || !CoversOpaquely(placed_.front(), port))
         Fill(clip, camera.backgroundColor);
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -171,7 +171,8 @@ void SdlDrawer::DrawUiImage(const Entity& e, Vec2 screen) {
     const Sprite sprite = image->sprite.Empty() ? Sprite::Solid({1, 1}) : image->sprite;
     if (image->preserveAspect && !image->sprite.Empty()) {
         const Vec2 px = sprite.PixelRect().Size();
-        const float fit = std::min(dest.width / px.x, dest.height / px.y);
+        const float fit = image->coverRect ? std::max(dest.width / px.x, dest.height / px.y)
+                                           : std::min(dest.width / px.x, dest.height / px.y);
         const Vec2 size = px * fit;
         dest = {dest.x + (dest.width - size.x) * pivot.x, dest.y + (dest.height - size.y) * pivot.y,
                 size.x, size.y};

@@ -1,7 +1,8 @@
 #pragma once
-// Draws a scene with SDL_Renderer: the world through the first enabled camera (clipped to its
-// viewport, sprites by layer, order, creation), then the canvases. Only what can be seen is
-// drawn (and so decoded): nothing off the screen or the viewport, nothing fully transparent;
+// Draws a scene with SDL_Renderer: the world through the first enabled camera (over the whole
+// of a landscape screen, a portrait one's viewport; sprites by layer, order, creation), then
+// the canvases. Only what can be seen is drawn (and so decoded): nothing off what the camera
+// draws, nothing fully transparent;
 // no colour fill under an opaque background; opaque pictures are copied without blending, and
 // plain rectangles (a dimmer) filled without a texture.
 
