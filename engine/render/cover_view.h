@@ -12,7 +12,7 @@ namespace engine {
 class CoverView final : public Component {
   public:
     Vec2 centre{9, 5};   // the world point that stays put as the picture grows
-    float margin = 0.5f;  // world units
+    float margin = 0.25f;  // world units: past the strongest shake (0.2)
 
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/authoring.h"
+#include "content/scenery.h"
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/physics/rigid_body.h"
@@ -68,8 +69,39 @@ TEST(BackgroundController, SpritesCoverTheWholePictureFromTheirCorner) {
     EXPECT_EQ(p.background->sprite.image->name(), "2 sunset");
     EXPECT_EQ(p.clouds->sprite.image->name(), "2 cloud sunset");
     EXPECT_EQ(p.background->sprite.pivot, (engine::Vec2{0, 0}));
-    // 100 pixels per unit: the 1800 x 1000 picture fills the 18 x 10 field.
-    EXPECT_EQ(p.background->sprite.WorldSize(), (engine::Vec2{18, 10}));
+    // 100 pixels per unit: the 2500 x 1400 picture reaches past the 18 x 10 field, 3.5 units
+    // on either side and 2 above and below, from a corner placed to match.
+    EXPECT_EQ(p.background->sprite.WorldSize(), (engine::Vec2{25, 14}));
+}
+
+TEST(Scenery, CoversEveryLandscapeShapeAndKeepsTheFieldWhereItIs) {
+    for (engine::Vec2 screen : {engine::Vec2{1024, 768}, {1920, 1080}, {2340, 1080},
+                                {2560, 1080}, {3840, 1080}, {1280, 1024}}) {
+        engine::SpriteRenderer* picture = nullptr;
+        auto game = OneScene(
+            [&](engine::Scene& s) {
+                content::BuildFieldCamera(s);
+                picture = content::BuildScenery(s, 1, Mode::day).backgroundImage.get();
+            },
+            testsupport::HeadlessOptions().Screen(int(screen.x), int(screen.y)));
+        game->StepFrames(1);
+        const engine::Camera& camera = *engine::Camera::Main(game->scene());
+        const engine::Rect drawn = camera.DrawnWorld(screen);
+        const engine::Transform& t = picture->transform();
+        const engine::Vec2 size = picture->sprite.WorldSize() * t.LossyScale().x;
+        const engine::Vec2 corner = t.Position().xy();
+        EXPECT_LE(corner.x, drawn.x) << screen.x << "x" << screen.y;
+        EXPECT_LE(corner.y, drawn.y) << screen.x << "x" << screen.y;
+        EXPECT_GE(corner.x + size.x, drawn.x + drawn.width) << screen.x << "x" << screen.y;
+        EXPECT_GE(corner.y + size.y, drawn.y + drawn.height) << screen.x << "x" << screen.y;
+        // From 4:3 to 21:9 the picture is painted wide enough: it keeps its size and place.
+        if (screen.x / screen.y >= 4.0f / 3 && screen.x / screen.y <= 2.4f) {
+            EXPECT_EQ(t.LossyScale().x, 1) << screen.x << "x" << screen.y;
+            EXPECT_EQ(corner, (engine::Vec2{-3.5f, -2}));
+        }
+        // The field is where it was: the camera still fits it to the screen.
+        EXPECT_NEAR(camera.WorldToScreenPoint({9, 5}, screen).x, screen.x / 2, 1e-3);
+    }
 }
 
 TEST(BackgroundController, AnUnknownModeKeepsThePicturesAlreadyHeld) {
