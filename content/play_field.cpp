@@ -117,8 +117,8 @@ engine::UIText& CornerReadout(engine::Scene& scene, const std::string& name, eng
     const Place tagPlace{{0.5f, 0.5f}, {-85, 0}, {96, 96}};
     if (tag.icon.empty()) {
         authoring::UiLabel(scene, name + "Word", card,
-                           {tagPlace.anchor, tagPlace.position, {130, 96}}, tag.word,
-                           {40, kMenuInk});
+                           {tagPlace.anchor, tagPlace.position, {150, 96}}, tag.word,
+                           {34, kMenuInk});
     } else {
         authoring::UiPicture(scene, name + "Icon", card, tagPlace, tag.icon);
     }

@@ -1,17 +1,17 @@
 #pragma once
-// Text for the windowed backend: each font file read once, opened per size from memory,
-// rendered lines cached as white textures (tinted when drawn) and dropped after a few seconds
-// unused.
+// Text for the windowed backend: rendered lines cached as white textures (tinted when drawn)
+// and dropped after a few seconds unused.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "engine/backends/sdl/sdl_fonts.h"
 
 namespace engine {
 
@@ -43,16 +43,8 @@ class SdlText {
         int64_t lastUsed = 0;
     };
 
-    TTF_Font* Font(const std::string& name, int pixelSize);
-    // The bytes of the font file, read on first use; null (and logged once) when missing.
-    const std::vector<char>* FontFile(const std::string& name);
-
     SDL_Renderer* renderer_;
-    std::vector<std::filesystem::path> roots_;
-    Log& log_;
-    std::map<std::string, std::vector<char>> fontFiles_;  // empty: missing or unreadable
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-    std::set<std::string> missingFonts_;
+    SdlFonts fonts_;
     std::map<TextKey, Entry> cache_;
     int64_t frame_ = 0;
 };
