@@ -112,17 +112,16 @@ engine::UIImage& PinnedPicture(engine::Scene& scene, const std::string& name,
 engine::UIText& CornerReadout(engine::Scene& scene, const std::string& name, engine::Entity& canvas,
                               engine::Vec2 anchor, float side, const CornerTag& tag) {
     engine::Entity& card = authoring::UiPicture(scene, name + "Card", canvas,
-                                                {anchor, {side * 190, -65}, {320, 130}}, "panel")
+                                                {anchor, {side * 200, -65}, {340, 130}}, "panel")
                                .entity();
     const Place tagPlace{{0.5f, 0.5f}, {-85, 0}, {96, 96}};
     if (tag.icon.empty()) {
         authoring::UiLabel(scene, name + "Word", card,
-                           {tagPlace.anchor, tagPlace.position, {150, 96}}, tag.word,
-                           {34, kMenuInk});
+                           {tagPlace.anchor, {-82, 0}, {150, 96}}, tag.word, {33, kMenuInk});
     } else {
         authoring::UiPicture(scene, name + "Icon", card, tagPlace, tag.icon);
     }
-    return authoring::UiLabel(scene, name, card, {{0.5f, 0.5f}, {55, 0}, {170, 110}}, "",
+    return authoring::UiLabel(scene, name, card, {{0.5f, 0.5f}, {65, 0}, {170, 110}}, "",
                               {72, kMenuInk});
 }
 
