@@ -219,13 +219,15 @@ SessionResult RunSession(const SessionPlan& plan) {
                 "The window changed size during the recording: its replay will "
                 "not play the same game");
         }
-        if (hashes.is_open() || plan.record || !expectedHashes.empty()) {
-            const uint64_t hash = SummarizePlay(engine.scene()).hash;
+        if (hashes.is_open() || plan.record || !expectedHashes.empty() || plan.stopAtDecision) {
+            const PlaySummary now = SummarizePlay(engine.scene());
+            const uint64_t hash = now.hash;
             if (hashes.is_open()) hashes << next << ' ' << HashHex(hash) << '\n';
             if (plan.record) result.recorded->frameHashes.push_back(FrameHash(hash));
             if (!result.firstDifference && next <= static_cast<int64_t>(expectedHashes.size()) &&
                 FrameHash(hash) != expectedHashes[next - 1])
                 result.firstDifference = {next, FrameHash(hash), expectedHashes[next - 1]};
+            if (plan.stopAtDecision && (result.firstDifference || IsDecided(now))) break;
         }
     }
     result.wallSeconds = SecondsSince(start);

@@ -26,6 +26,8 @@ struct SessionPlan {
     // to each level with what the levels before it paid).
     std::optional<int> starBank;
     const Replay* replay = nullptr;  // its input drives the frames, in a fresh data folder
+    // End with the frame that decides the game (a replay checked for the boards).
+    bool stopAtDecision = false;
     bool record = false;
     std::filesystem::path hashStream;
 };

@@ -159,6 +159,7 @@ void GameManager_Hangry::CheckForLevelOver() {
     gameOver = true;
     if (audioSoundFX) audioSoundFX->PlaySummaryScreenSound();
     const int killed = bugStats->GetBugsKilled();
+    result = killed;
     if (waveScoreDisplayer) waveScoreDisplayer->LoadNewScore(killed);
     // Every timer game adds to the lifetime kill count.
     accessSaveData->IncrementBugKills(killed);

@@ -34,6 +34,9 @@ class GameManager_Hangry : public GameManager {
     void BackgroundLoad();
 
     PlayState State() const;
+    // The bugs eaten as the game judged them when its clock ran out (a bug caught after the end
+    // does not change it); 0 while it plays.
+    int Result() const { return result; }
     int MaxNumBugsAllowed() const { return maxNumBugsAllowed; }
     float HangryTimerAdd() const { return hangryTimerAdd; }
 
@@ -57,6 +60,7 @@ class GameManager_Hangry : public GameManager {
     int maxNumBugsAllowed = 3;
     float hangryTimerAdd = 1.0f;
     bool newHighScore = false;  // how the game ended
+    int result = 0;
 };
 
 }  // namespace snaptongue

@@ -131,6 +131,7 @@ PlaySummary SummarizePlay(engine::Scene& scene) {
     // The timer mode: "won" is a new best, "lost" any other ending.
     if (const auto* hangry = scene.FindObjectOfType<GameManager_Hangry>(true)) {
         summary.state = StateName(hangry->State());
+        summary.result = hangry->Result();
     }
     if (const auto* tutorial = scene.FindObjectOfType<GameManager_Tutorial>(true)) {
         summary.throws = tutorial->TongueAttempts();

@@ -25,6 +25,9 @@ struct PlaySummary {
     // "none" in a scene without a play controller.
     std::string state = "none";
     int stars = 0;
+    // The timer mode's result once decided: the bugs eaten when its clock ran out. Not in the
+    // hash (the counters already are).
+    int result = 0;
     // Progress as saved (none of it goes into the hash: it is the record, not the game).
     int lives = 0;
     int currentLevel = 0;
