@@ -12,7 +12,7 @@
 #include "app/stop_signals.h"
 #include "app/summary_line.h"
 #include "content/scene_table.h"
-#include "game/platform/save_file_system.h"
+#include "engine/core/data_file.h"
 
 namespace snaptongue::app {
 
@@ -48,15 +48,13 @@ constexpr std::size_t kMaxReplayBytes = std::size_t{1} << 30;
 
 // The replay in `file`, refused when it cannot be read (a folder or a pipe is no replay).
 std::optional<Replay> LoadReplay(const std::filesystem::path& file, std::ostream& err) {
-    PosixSaveFileSystem files;
-    const auto bytes = files.Read(file.string(), kMaxReplayBytes);
-    if (bytes.status != SaveFileSystem::ReadResult::Status::Ok) {
+    const engine::FileRead bytes = engine::ReadFileCapped(file, kMaxReplayBytes, "a replay");
+    if (!bytes.Ok()) {
         err << "snaptongue: cannot read the replay " << file.string() << ": " << bytes.error
             << "\n";
         return std::nullopt;
     }
-    const std::string text(bytes.bytes.begin(), bytes.bytes.end());
-    ReplayReadResult read = ReadReplay(text);
+    ReplayReadResult read = ReadReplay(bytes.bytes);
     if (!read.replay) {
         err << "snaptongue: " << file.string() << ": " << read.error << "\n";
         return std::nullopt;

@@ -16,12 +16,12 @@
 #include "app/stop_signals.h"
 #include "app/summary_line.h"
 #include "content/scene_table.h"
+#include "engine/core/data_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
 #include "game/platform/save_codec.h"
-#include "game/platform/save_file_system.h"
 #include "game/process_state.h"
 #include "game/progress/access_save_data.h"
 #include "game/progress/save_store.h"
@@ -37,17 +37,15 @@ namespace fs = std::filesystem;
 // a pipe, a link loop) cannot go into a replay: `error` says which, and nothing is returned.
 std::optional<std::vector<DataFile>> SnapshotDataFolder(const fs::path& folder,
                                                         std::string& error) {
-    PosixSaveFileSystem posix;
     auto read = [&](const std::string& name) -> std::optional<DataFile> {
-        const std::string path = (folder / name).string();
-        const SaveFileSystem::Location at = posix.Locate(path);
-        if (at.kind == SaveFileSystem::Location::Kind::Missing) return std::nullopt;
-        const auto file = posix.Read(path, kMaxSaveFileBytes * 16);
-        if (file.status != SaveFileSystem::ReadResult::Status::Ok) {
+        const engine::FileRead file =
+            engine::ReadFileCapped(folder / name, kMaxSaveFileBytes * 16, "a data file");
+        if (file.status == engine::FileRead::Status::Missing) return std::nullopt;
+        if (!file.Ok()) {
             if (error.empty()) error = "cannot record the data folder: " + file.error;
             return std::nullopt;
         }
-        return DataFile{name, std::string(file.bytes.begin(), file.bytes.end())};
+        return DataFile{name, file.bytes};
     };
     std::vector<DataFile> files;
     const std::optional<DataFile> save = read(SaveStore::kFileName);

@@ -144,7 +144,7 @@ AdAddedUpdater& BuildRewardPanel(engine::Scene& scene, AccessSaveData& save, Aud
 RewardOffers BuildRewardOffers(engine::Scene& scene, AccessSaveData& save, NotificationPopup& popup,
                                AudioSoundFX* sounds) {
     RewardOffers offers;
-    offers.settings = ReadServiceSettings(scene.engine().dataPath(), &scene.engine().log());
+    offers.settings = ProcessServiceSettings(scene.engine().dataPath(), &scene.engine().log());
     offers.advertising = BuildSponsoredClip(scene, offers.settings.advertising);
     // The menus have neither analytics nor sounds of their own.
     if (!scene.FindObjectOfType<Analytics>())

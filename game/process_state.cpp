@@ -1,6 +1,7 @@
 #include "game/process_state.h"
 
 #include "game/audio/music_player.h"
+#include "game/platform/service_settings.h"
 #include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
 #include "game/progress/leader_board_manager.h"
@@ -12,6 +13,7 @@ void ResetProcessState() {
     LeaderBoardManager::ForgetSignIn();
     GameManager::showAdPopUp = true;
     MusicPlayer::ForgetLivePlayer();
+    ForgetServiceSettings();
 }
 
 }  // namespace snaptongue

@@ -15,6 +15,7 @@
 #include "app/parse_number.h"
 #include "app/run_game.h"
 #include "app/stop_signals.h"
+#include "engine/core/data_file.h"
 #include "game/play/campaign_levels.h"
 
 namespace snaptongue::app {
@@ -260,14 +261,15 @@ bool WriteReportPictures(const std::filesystem::path& csv, std::span<const Repor
 }
 
 int RedrawReport(const std::filesystem::path& csv, std::ostream& out, std::ostream& err) {
-    std::ifstream file(csv, std::ios::binary);
-    if (!file) {
-        err << "snaptongue: cannot read the report " << csv.string() << "\n";
+    // Far more than a hundred levels played with a thousand seeds each.
+    constexpr std::size_t kMaxReportBytes = 64 * 1024 * 1024;
+    const engine::FileRead file = engine::ReadFileCapped(csv, kMaxReportBytes, "a report table");
+    if (!file.Ok()) {
+        err << "snaptongue: cannot read the report: " << file.error << "\n";
         return kExitFailure;
     }
-    const std::string text((std::istreambuf_iterator<char>(file)), {});
     std::string error;
-    const std::vector<ReportRow> rows = ParseReportCsv(text, error);
+    const std::vector<ReportRow> rows = ParseReportCsv(file.bytes, error);
     if (!error.empty()) {
         err << "snaptongue: " << csv.string() << ": " << error << "\n";
         return kExitFailure;

@@ -57,8 +57,9 @@ Engine::Engine(EngineConfig config, SceneTable scenes)
     }
     std::error_code ec;
     std::filesystem::create_directories(dataPath_, ec);
-    if (config_.logFile && !log_.WriteToFile(dataPath_ / kLogFileName))
-        log_.Warning("Cannot write the log file " + (dataPath_ / kLogFileName).string());
+    std::string logError;
+    if (config_.logFile && !log_.WriteToFile(dataPath_ / kLogFileName, logError))
+        log_.Warning("Cannot write the log file: " + logError);
     prefs_ = std::make_unique<Prefs>(dataPath_, log_);
     if (config_.rememberWindow) Settings::ApplyStoredWindow(*prefs_, config_);
     backend_ = MakeBackend(config_, assetRoots_, time_, log_);

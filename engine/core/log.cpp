@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace engine {
 
@@ -8,9 +9,15 @@ namespace {
 constexpr LogLevel kLevels[] = {LogLevel::Info, LogLevel::Notice, LogLevel::Warning,
                                 LogLevel::Error};
 
-void WriteLine(std::FILE* to, LogLevel level, std::string_view text) {
-    std::fprintf(to, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
-                 text.data());
+std::string Line(LogLevel level, std::string_view text) {
+    return std::string("[") + LogLevelName(level) + "] " + std::string(text) + "\n";
+}
+
+// What a line keeps of a text too long for the log.
+std::string Capped(std::string_view text) {
+    if (text.size() <= Log::kMaxLineBytes) return std::string(text);
+    return std::string(text.substr(0, Log::kMaxLineBytes)) + "... (" +
+           std::to_string(text.size() - Log::kMaxLineBytes) + " bytes more)";
 }
 }  // namespace
 
@@ -34,26 +41,32 @@ std::optional<LogLevel> ParseLogLevel(std::string_view name) {
     return std::nullopt;
 }
 
-Log::~Log() {
-    if (file_) std::fclose(file_);
-}
-
 void Log::Write(LogLevel level, std::string_view text) {
-    if (echoToStderr_ && level >= stderrLevel_) WriteLine(stderr, level, text);
-    if (file_) {
-        WriteLine(file_, level, text);
-        std::fflush(file_);
-    }
-    entries_.push_back({level, std::string(text)});
+    std::string line = Capped(text);
+    if (echoToStderr_ && level >= stderrLevel_) std::fputs(Line(level, line).c_str(), stderr);
+    std::string ignored;
+    // A line is written as it comes, so a crash keeps everything before it.
+    if (file_) file_->Write(Line(level, line), ignored);
+    Keep(level, std::move(line));
 }
 
-bool Log::WriteToFile(const std::filesystem::path& file) {
-    std::FILE* opened = std::fopen(file.c_str(), "w");
+void Log::Keep(LogLevel level, std::string text) {
+    heldBytes_ += text.size();
+    entries_.push_back({level, std::move(text)});
+    while (heldBytes_ > kMemoryBytes && entries_.size() > 1) {
+        heldBytes_ -= entries_.front().text.size();
+        entries_.pop_front();
+    }
+}
+
+bool Log::WriteToFile(const std::filesystem::path& file, std::string& error) {
+    std::optional<WritableFile> opened =
+        WritableFile::Open(file, WritableFile::Mode::Truncate, error);
     if (!opened) return false;
-    if (file_) std::fclose(file_);
-    file_ = opened;
-    for (const LogEntry& e : entries_) WriteLine(file_, e.level, e.text);
-    std::fflush(file_);
+    std::string earlier;
+    for (const LogEntry& e : entries_) earlier += Line(e.level, e.text);
+    if (!opened->Write(earlier, error)) return false;
+    file_ = std::move(opened);
     return true;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // The engine's log: every line goes into an in-memory sink that tests read back, to stderr
-// from a chosen level up, and, once a file is given, the whole log into that file.
+// from a chosen level up, and, once a file is given, the whole log into that file. Memory holds
+// only the latest lines, so a long run does not grow with its log, and a line longer than
+// kMaxLineBytes is cut there.
 
-#include <cstdio>
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/core/data_file.h"
 
 namespace engine {
 
@@ -27,7 +31,6 @@ class Log {
   public:
     explicit Log(bool echoToStderr = true, LogLevel stderrLevel = LogLevel::Info)
         : echoToStderr_(echoToStderr), stderrLevel_(stderrLevel) {}
-    ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
@@ -37,21 +40,32 @@ class Log {
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
     void Write(LogLevel level, std::string_view text);
 
-    // From now on every line, of every level, also goes to `file` (replaced), beginning with
-    // those logged so far. False when it cannot be written (the log goes on without it).
-    bool WriteToFile(const std::filesystem::path& file);
+    static constexpr std::size_t kMaxLineBytes = 8 * 1024;
+    static constexpr std::size_t kMemoryBytes = 256 * 1024;
 
-    // Everything logged since the start (or the last Clear), oldest first.
-    const std::vector<LogEntry>& Entries() const { return entries_; }
+    // From now on every line, of every level, also goes to `file` (emptied first, and never a
+    // link or anything but a regular file), beginning with those logged so far. False with the
+    // reason when it cannot be written (the log goes on without it).
+    bool WriteToFile(const std::filesystem::path& file, std::string& error);
+
+    // The latest lines logged since the start (or the last Clear), oldest first: as many as
+    // kMemoryBytes of text hold.
+    const std::deque<LogEntry>& Entries() const { return entries_; }
     bool Contains(std::string_view text) const;
     int Count(std::string_view text) const;
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        heldBytes_ = 0;
+    }
 
   private:
+    void Keep(LogLevel level, std::string text);
+
     bool echoToStderr_;
     LogLevel stderrLevel_;
-    std::FILE* file_ = nullptr;
-    std::vector<LogEntry> entries_;
+    std::optional<WritableFile> file_;
+    std::deque<LogEntry> entries_;
+    std::size_t heldBytes_ = 0;
 };
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/core/prefs.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
-#include "engine/core/data_sync.h"
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -60,9 +59,18 @@ void Prefs::DeleteKey(const std::string& key) {
 }
 
 void Prefs::ReadFile() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // no file yet: no preferences
+    const FileRead file = ReadFileCapped(path_, kMaxFileBytes, "a preferences file");
+    if (file.status == FileRead::Status::Missing) return;  // no file yet: no preferences
+    if (!file.Ok()) {
+        // It may hold the player's settings: it is not written over while it cannot be read.
+        keepFile_ = true;
+        log_.Warning("Prefs: " + file.error +
+                     "; starting with no preferences, and the file "
+                     "is left as it is");
+        return;
+    }
     std::map<std::string, int32_t> read;
+    std::istringstream in(file.bytes);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -81,30 +89,11 @@ void Prefs::ReadFile() {
 }
 
 void Prefs::WriteFile() const {
+    if (keepFile_) return;
     std::ostringstream text;
     for (const auto& [key, value] : values_) text << key << '=' << value << '\n';
-    auto temp = path_;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text.str();
-        out.flush();
-        if (!out) {
-            log_.Error("Prefs: could not write " + temp.string());
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);  // a full disk would leave it empty
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path_, ec);
-    if (ec) {
-        log_.Error("Prefs: could not replace " + path_.string() + ": " + ec.message());
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return;
-    }
-    SyncDataFolder();
+    std::string error;
+    if (!ReplaceFile(path_, text.str(), error)) log_.Error("Prefs: could not write: " + error);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // Stored integer preferences: a small "key=value" text file in the data folder. Every change
 // rewrites the file at once, atomically (temporary file, then rename). A damaged file logs a
-// warning and reads as empty.
+// warning and reads as empty; one that cannot be read at all (no permission, too large, not a
+// regular file) logs a warning too, reads as empty and is never written over.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -17,6 +19,8 @@ class Log;
 class Prefs {
   public:
     static constexpr const char* kFileName = "prefs.txt";
+    // Far more than every setting the game has.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     Prefs(std::filesystem::path folder, Log& log);
 
@@ -39,6 +43,7 @@ class Prefs {
     std::filesystem::path path_;
     Log& log_;
     std::map<std::string, int32_t> values_;
+    bool keepFile_ = false;  // the file could not be read: it is left as it is
 };
 
 }  // namespace engine

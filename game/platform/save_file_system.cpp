@@ -1,6 +1,5 @@
 #include "game/platform/save_file_system.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/data_sync.h"
-#include "game/platform/posix_fd.h"
+#include "engine/core/data_file.h"
 
 namespace snaptongue {
 namespace {
@@ -69,76 +67,34 @@ SaveFileSystem::Location PosixSaveFileSystem::Locate(const std::string& path) {
 SaveFileSystem::ReadResult PosixSaveFileSystem::Read(const std::string& path,
                                                      std::size_t maxBytes) {
     using Status = ReadResult::Status;
+    engine::FileRead file = engine::ReadFileCapped(path, maxBytes, "a save file");
     ReadResult result;
-    // Non-blocking, so that opening a pipe does not wait for a writer; checked just below.
-    Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    if (file.fd < 0) {
-        result.error = Failure("cannot open", path);
-        return result;
+    result.error = std::move(file.error);
+    switch (file.status) {
+        case engine::FileRead::Status::Ok:
+            result.status = Status::Ok;
+            result.bytes.assign(file.bytes.begin(), file.bytes.end());
+            break;
+        case engine::FileRead::Status::TooLarge:
+            result.status = Status::TooLarge;
+            break;
+        case engine::FileRead::Status::NotRegular:
+            result.status = Status::NotRegular;
+            break;
+        default:
+            result.status = Status::Failed;
     }
-    struct stat st;
-    if (::fstat(file.fd, &st) != 0) {
-        result.error = Failure("cannot stat", path);
-        return result;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        result.status = Status::NotRegular;
-        result.error = path + " is not a regular file";
-        return result;
-    }
-    auto tooLarge = [&] {
-        result.status = Status::TooLarge;
-        result.error =
-            path + " is larger than the " + std::to_string(maxBytes) + " bytes a save file can be";
-        return result;
-    };
-    if (static_cast<uint64_t>(st.st_size) > maxBytes) return tooLarge();
-    // Read one byte past the cap so a file that grew after fstat is still refused.
-    result.bytes.resize(maxBytes + 1);
-    std::size_t got = 0;
-    while (got < result.bytes.size()) {
-        ssize_t n = ::read(file.fd, result.bytes.data() + got, result.bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            result.bytes.clear();
-            result.error = Failure("cannot read", path);
-            return result;
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    if (got > maxBytes) {
-        result.bytes.clear();
-        return tooLarge();
-    }
-    result.bytes.resize(got);
-    result.status = Status::Ok;
     return result;
 }
 
 bool PosixSaveFileSystem::WriteDurably(const std::string& path, const std::vector<uint8_t>& bytes,
                                        std::string& error) {
     // Never through a link: a link put at this name must not redirect the write elsewhere.
-    Fd file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644)};
-    if (file.fd < 0) {
-        error = Failure("cannot create", path);
-        return false;
-    }
-    if (!WriteAll(file.fd, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
-        error = Failure("cannot write", path);
-        return false;
-    }
-    if (::fsync(file.fd) != 0) {
-        error = Failure("cannot flush", path);
-        return false;
-    }
-    int fd = file.fd;
-    file.fd = -1;
-    if (::close(fd) != 0) {
-        error = Failure("cannot close", path);
-        return false;
-    }
-    return true;
+    std::optional<engine::WritableFile> file =
+        engine::WritableFile::Open(path, engine::WritableFile::Mode::Truncate, error);
+    return file &&
+           file->Write({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error) &&
+           file->Sync(error) && file->Close(error);
 }
 
 bool PosixSaveFileSystem::Rename(const std::string& from, const std::string& to,
@@ -151,13 +107,7 @@ bool PosixSaveFileSystem::Rename(const std::string& from, const std::string& to,
 }
 
 bool PosixSaveFileSystem::SyncFolder(const std::string& folder, std::string& error) {
-    Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dir.fd < 0 || ::fsync(dir.fd) != 0) {
-        error = Failure("cannot flush folder", folder);
-        return false;
-    }
-    engine::SyncDataFolder();
-    return true;
+    return engine::SyncFolder(folder, error);
 }
 
 void PosixSaveFileSystem::Remove(const std::string& path) {
@@ -165,17 +115,19 @@ void PosixSaveFileSystem::Remove(const std::string& path) {
 }
 
 bool SyncFolderOf(SaveFileSystem& files, const std::string& path, std::string& error) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-    return files.SyncFolder(folder.empty() ? "/" : folder, error);
+    return files.SyncFolder(engine::FolderOf(path).string(), error);
 }
 
 bool ReplaceFileDurably(SaveFileSystem& files, const std::string& path,
-                        const std::vector<uint8_t>& bytes, std::string& error) {
+                        const std::vector<uint8_t>& bytes, Links links, std::string& error) {
     const SaveFileSystem::Location target = files.Locate(path);
     using Kind = SaveFileSystem::Location::Kind;
     if (target.kind == Kind::NotRegular || target.kind == Kind::Broken) {
         error = target.problem + "; it is left as it is";
+        return false;
+    }
+    if (links == Links::Refuse && target.path != path) {
+        error = path + " is a symbolic link; it is left as it is";
         return false;
     }
     const std::string temp = target.path + ".new";

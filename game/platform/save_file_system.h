@@ -51,14 +51,19 @@ class SaveFileSystem {
 // name, "/" at the root).
 bool SyncFolderOf(SaveFileSystem& files, const std::string& path, std::string& error);
 
+// Whether a symbolic link at a file's name is followed (the player's own link at the save) or
+// refused (every other file: a link must not lead a write out of the data folder).
+enum class Links { Follow, Refuse };
+
 // Writes a new file beside `path`, flushes it, renames it over `path` and flushes the folder,
 // so that a crash at any point leaves either the old contents or all of `bytes`. A symbolic
-// link is followed, so the file it leads to is replaced and the link stays; anything but a
+// link, when followed, has the file it leads to replaced, and the link stays; anything but a
 // regular file (a folder, a device node) is refused and left as it is.
 bool ReplaceFileDurably(SaveFileSystem& files, const std::string& path,
-                        const std::vector<uint8_t>& bytes, std::string& error);
+                        const std::vector<uint8_t>& bytes, Links links, std::string& error);
 
-// POSIX files: write, fsync, rename, fsync of the folder.
+// POSIX files, through the engine's data-file helpers: write, fsync, rename, fsync of the
+// folder.
 class PosixSaveFileSystem final : public SaveFileSystem {
   public:
     bool Exists(const std::string& path) override;

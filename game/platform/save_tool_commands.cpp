@@ -90,7 +90,7 @@ int SaveToolWrite(const std::string& jsonPath, const std::string& savePath,
         return kSaveToolUsageOrIo;
     }
     std::string error;
-    if (!ReplaceFileDurably(files, savePath, bytes, error)) {
+    if (!ReplaceFileDurably(files, savePath, bytes, Links::Follow, error)) {
         err << "snaptongue-save: " << error << '\n';
         return kSaveToolUsageOrIo;
     }

@@ -1,9 +1,10 @@
 #include "game/platform/service_settings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
+#include <sstream>
 
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 
 namespace snaptongue {
@@ -14,6 +15,15 @@ std::string_view Trimmed(std::string_view s) {
     while (!s.empty() && space(s.front())) s.remove_prefix(1);
     while (!s.empty() && space(s.back())) s.remove_suffix(1);
     return s;
+}
+
+// A value from the file as a message quotes it: a long one is cut, so a stray line cannot
+// swamp the log.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown) return std::string(text);
+    return std::string(text.substr(0, kShown)) + "... (" + std::to_string(text.size()) +
+           " characters)";
 }
 
 std::optional<bool> Flag(std::string_view value) {
@@ -33,7 +43,7 @@ std::string Apply(ServiceSettings& settings, std::string_view key, std::string_v
                  : key == "ads.noFill"   ? &settings.advertising.noFill
                  : key == "games.signIn" ? &settings.signIn
                                          : nullptr;
-    if (!flag) return "unknown setting " + std::string(key);
+    if (!flag) return "unknown setting " + Quoted(key);
     const std::optional<bool> on = Flag(value);
     if (!on) return std::string(key) + " must be 0 or 1";
     *flag = *on;
@@ -57,7 +67,14 @@ ServiceSettings BuiltInServiceSettings() {
 ServiceSettings ReadServiceSettings(const std::filesystem::path& dataFolder, engine::Log* log) {
     ServiceSettings settings = BuiltInServiceSettings();
     const std::filesystem::path file = dataFolder / ServiceSettings::kFileName;
-    std::ifstream in(file);
+    const engine::FileRead read =
+        engine::ReadFileCapped(file, ServiceSettings::kMaxFileBytes, "a settings file");
+    if (read.status == engine::FileRead::Status::Missing) return settings;
+    if (!read.Ok()) {
+        if (log) log->Warning(read.error + "; the build's service settings are used");
+        return settings;
+    }
+    std::istringstream in(read.bytes);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string_view text = Trimmed(std::string_view(line).substr(0, line.find('#')));
@@ -73,6 +90,31 @@ ServiceSettings ReadServiceSettings(const std::filesystem::path& dataFolder, eng
         }
     }
     return settings;
+}
+
+namespace {
+struct ReadOnce {
+    std::filesystem::path folder;
+    std::optional<ServiceSettings> settings;
+};
+ReadOnce& ProcessCopy() {
+    static ReadOnce copy;
+    return copy;
+}
+}  // namespace
+
+const ServiceSettings& ProcessServiceSettings(const std::filesystem::path& dataFolder,
+                                              engine::Log* log) {
+    ReadOnce& copy = ProcessCopy();
+    if (!copy.settings || copy.folder != dataFolder) {
+        copy.settings = ReadServiceSettings(dataFolder, log);
+        copy.folder = dataFolder;
+    }
+    return *copy.settings;
+}
+
+void ForgetServiceSettings() {
+    ProcessCopy() = ReadOnce{};
 }
 
 }  // namespace snaptongue

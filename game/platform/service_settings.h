@@ -9,6 +9,7 @@
 //   ads.noFill=1         the service offers a video but none arrives: every view fails
 //   games.signIn=0       the local player refuses to sign in to the game service
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ struct AdvertisingSettings {
 
 struct ServiceSettings {
     static constexpr const char* kFileName = "services.cfg";
+    // A few lines of settings; a larger file is none of the game's.
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024;
 
     AdvertisingSettings advertising;
     bool signIn = true;
@@ -35,8 +38,15 @@ struct ServiceSettings {
 // The build's settings alone.
 ServiceSettings BuiltInServiceSettings();
 // The build's settings with the data folder's file over them. A line that cannot be used
-// (an unknown key, a bad value) is logged as a warning and changes nothing; log may be null.
+// (an unknown key, a bad value) is logged as a warning and changes nothing; a file that cannot
+// be read (no permission, too large, not a regular file) is logged and the build's settings
+// stand. log may be null.
 ServiceSettings ReadServiceSettings(const std::filesystem::path& dataFolder, engine::Log* log);
+// The same, read once per process (per data folder) and kept: every scene asks for them.
+const ServiceSettings& ProcessServiceSettings(const std::filesystem::path& dataFolder,
+                                              engine::Log* log);
+// Forgets the kept settings, as a new process starts without them.
+void ForgetServiceSettings();
 
 // Seven decimal digits, as the advertising service's game identifiers are.
 bool IsAdvertisingGameId(std::string_view text);

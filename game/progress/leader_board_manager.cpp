@@ -25,7 +25,8 @@ std::shared_ptr<LocalGameService> LeaderBoardManager::LocalService(engine::Engin
 
 void LeaderBoardManager::Awake() {
     if (gameService) return;
-    gameService = LocalService(engine(), ReadServiceSettings(engine().dataPath(), &log()).signIn);
+    gameService =
+        LocalService(engine(), ProcessServiceSettings(engine().dataPath(), &log()).signIn);
 }
 
 void LeaderBoardManager::Start() {

@@ -42,10 +42,12 @@ SaveStore::ReadResult SaveStore::Read() {
 }
 
 bool SaveStore::Write(const SaveData& data, std::string& error) {
-    return ReplaceFileDurably(files_, path_, EncodeSaveData(data), error);
+    return ReplaceFileDurably(files_, path_, EncodeSaveData(data), Links::Follow, error);
 }
 
 std::optional<SaveData> SaveStore::ReadBackup() {
+    // The backup is the game's own file: one that is a link is no backup of this save.
+    if (files_.Locate(backupPath_).path != backupPath_) return std::nullopt;
     auto file = files_.Read(backupPath_, kMaxSaveFileBytes);
     if (file.status != SaveFileSystem::ReadResult::Status::Ok) return std::nullopt;
     DecodedSave decoded;
@@ -55,23 +57,27 @@ std::optional<SaveData> SaveStore::ReadBackup() {
 }
 
 bool SaveStore::WriteBackup(const SaveData& data, std::string& error) {
-    return ReplaceFileDurably(files_, backupPath_, EncodeSaveData(data), error);
+    return ReplaceFileDurably(files_, backupPath_, EncodeSaveData(data), Links::Refuse, error);
 }
 
 std::optional<std::string> SaveStore::SetAside(std::string& error) {
-    return MoveAside(path_, ".damaged-", error);
+    return MoveAside(path_, ".damaged-", Links::Follow, error);
 }
 
 std::optional<std::string> SaveStore::KeepBackupAside(std::string& error) {
-    return MoveAside(backupPath_, "-", error);
+    return MoveAside(backupPath_, "-", Links::Refuse, error);
 }
 
 std::optional<std::string> SaveStore::MoveAside(const std::string& path, const std::string& mark,
-                                                std::string& error) {
+                                                Links links, std::string& error) {
     // The file itself moves aside, beside itself: through a link, the link stays.
     const SaveFileSystem::Location at = files_.Locate(path);
     if (at.kind != SaveFileSystem::Location::Kind::Regular) {
         error = at.kind == SaveFileSystem::Location::Kind::Missing ? path + " is gone" : at.problem;
+        return std::nullopt;
+    }
+    if (links == Links::Refuse && at.path != path) {
+        error = path + " is a symbolic link";
         return std::nullopt;
     }
     // Never overwrite a file kept earlier: it may be the one support needs to look at.

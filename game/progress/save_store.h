@@ -1,7 +1,8 @@
 #pragma once
 // The save file on disk: reading it, replacing it without ever leaving a half-written file,
 // keeping one backup of the last good record, and setting damaged files aside. A save that is
-// a symbolic link is read and replaced where it leads, so the link stays.
+// a symbolic link is read and replaced where it leads, so the link stays; a backup that is one
+// is neither read, replaced nor moved.
 
 #include <optional>
 #include <string>
@@ -47,9 +48,10 @@ class SaveStore {
     std::optional<std::string> KeepBackupAside(std::string& error);
 
   private:
-    // `path` (where its links lead) renamed to the first free `path` + `mark` + N.
+    // `path` (where its links lead, when they are followed) renamed to the first free
+    // `path` + `mark` + N.
     std::optional<std::string> MoveAside(const std::string& path, const std::string& mark,
-                                         std::string& error);
+                                         Links links, std::string& error);
 
     std::string path_;
     std::string backupPath_;

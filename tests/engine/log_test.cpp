@@ -18,7 +18,8 @@ TEST(Log, StderrGetsItsLevelAndUpTheFileGetsEverything) {
     {
         engine::Log log(true, engine::LogLevel::Warning);
         log.Info("before the file");
-        ASSERT_TRUE(log.WriteToFile(file));
+        std::string error;
+        ASSERT_TRUE(log.WriteToFile(file, error)) << error;
         log.Notice("a screenshot");
         log.Warning("a warning");
         log.Error("an error");

@@ -35,30 +35,43 @@ TEST_F(PrefsTest, ValuesSurviveANewInstanceAndMissingKeysReadAsTheDefault) {
     EXPECT_TRUE(again.HasKey("music"));
     EXPECT_EQ(again.GetInt("music"), 1);
     EXPECT_EQ(again.GetInt("volume level"), INT32_MIN);
-    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.txt.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.txt.new"));
     again.DeleteKey("music");
     EXPECT_FALSE(engine::Prefs(dir, log).HasKey("music"));
 }
 
-// A failed write leaves no temporary file behind: a full disk (the temporary name leads to
-// /dev/full) and a preferences name that a folder has taken.
-TEST_F(PrefsTest, AFailedWriteLeavesNoTemporaryFile) {
-    for (const char* cause : {"full disk", "folder in the way"}) {
+// A link put at the temporary name is not followed: the file it leads to stays as it was. A
+// preferences name that a folder has taken is said once and left alone, with no temporary file.
+TEST_F(PrefsTest, AWriteFollowsNoLinkAndAFailedOneLeavesNoTemporaryFile) {
+    const auto outside = dir.parent_path() / (dir.filename().string() + "-outside");
+    for (const char* cause : {"link at the temporary name", "folder in the way"}) {
         SCOPED_TRACE(cause);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directory(dir);
-        if (std::string(cause) == "full disk") {
-            std::filesystem::create_symlink("/dev/full", dir / "prefs.txt.tmp");
+        const bool link = std::string(cause) == "link at the temporary name";
+        if (link) {
+            std::ofstream(outside) << "keep me";
+            std::filesystem::create_symlink(outside, dir / "prefs.txt.new");
         } else {
             std::filesystem::create_directory(dir / "prefs.txt");
         }
-        engine::Prefs prefs(dir, log);
         log.Clear();
+        engine::Prefs prefs(dir, log);
         prefs.SetInt("music", 1);
         EXPECT_FALSE(
-            std::filesystem::exists(std::filesystem::symlink_status(dir / "prefs.txt.tmp")));
-        ASSERT_FALSE(log.Entries().empty());
-        EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
+            std::filesystem::exists(std::filesystem::symlink_status(dir / "prefs.txt.new")));
+        if (link) {
+            EXPECT_TRUE(log.Entries().empty());
+            EXPECT_EQ(engine::Prefs(dir, log).GetInt("music"), 1);
+            std::ifstream in(outside);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+            std::filesystem::remove(outside);
+        } else {
+            // Said once, when it is read; the folder stays.
+            ASSERT_EQ(log.Entries().size(), 1u);
+            EXPECT_NE(log.Entries()[0].text.find("is not a regular file"), std::string::npos);
+            EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.txt"));
+        }
     }
 }
 

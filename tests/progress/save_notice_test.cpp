@@ -45,7 +45,7 @@ TEST_F(SaveNoticeTest, EachCauseIsToldOnceAndSoIsItsEnd) {
         {"read-only folder", "Read-only file system"},
         {"full disk", "No space left on device"},
         {"a file as the data folder", "Not a directory"},
-        {"a folder named gamesave.sav.new", "Is a directory"},
+        {"a folder named gamesave.sav.new", "gamesave.sav.new is not a regular file"},
         {"the file cannot be read", "Input/output error"},
         {"a folder named gamesave.sav", "is not a regular file"},
     };

@@ -10,6 +10,7 @@
 //   EXPECT_TRUE(game.Logged("Current Level Won: 1"));
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -93,7 +94,7 @@ class HeadlessGame {
     // The window gains or loses the keyboard focus, as the next frame sees it.
     void SetWindowFocus(bool focused);
 
-    const std::vector<engine::LogEntry>& LogEntries() const { return engine_->log().Entries(); }
+    const std::deque<engine::LogEntry>& LogEntries() const { return engine_->log().Entries(); }
     bool Logged(std::string_view text) const { return engine_->log().Contains(text); }
     int LogCount(std::string_view text) const { return engine_->log().Count(text); }
     const std::vector<engine::PlayedSound>& SoundsPlayed() const;
