@@ -161,16 +161,19 @@ void GameManager_Hangry::CheckForLevelOver() {
     const int killed = bugStats->GetBugsKilled();
     result = killed;
     if (waveScoreDisplayer) waveScoreDisplayer->LoadNewScore(killed);
-    // Every timer game adds to the lifetime kill count.
-    accessSaveData->IncrementBugKills(killed);
+    newHighScore = killed > accessSaveData->GetHighestHangryWave();
+    // The game's kills and a new best are one change.
+    accessSaveData->ChangeTogether([&] {
+        // Every timer game adds to the lifetime kill count.
+        accessSaveData->IncrementBugKills(killed);
+        if (newHighScore) accessSaveData->SetHighestHangryWave(killed);
+    });
     if (auto* analytics = FindObjectOfType<Analytics>()) {
         analytics->CustomEvent("Timer Game",
                                {{"Current Level", currentLevel}, {"Bugs Killed", killed}});
     }
-    newHighScore = killed > accessSaveData->GetHighestHangryWave();
     if (newHighScore) {
         StartRoutine(PlayStarsAfter1(kNewBestStars));
-        accessSaveData->SetHighestHangryWave(killed);
         Win_Level("New High Score");
     } else {
         StartRoutine(PlayStarsAfter1(0));

@@ -51,10 +51,13 @@ void GameManager::CheckForLevelOver() {
 
 int GameManager::PayStars(int slot) {
     if (audioSoundFX) audioSoundFX->PlaySummaryScreenSound();
-    accessSaveData->IncrementBugKills(bugStats->GetBugsKilled());
     if (starScoreDisplayer) starScoreDisplayer->LoadHighScore();  // the stars before this win
     const int stars = StarsForThrowsUsed();
-    BankStars(slot, stars);
+    // The win's kills, stars and star bank are one change: a crash keeps all of them or none.
+    accessSaveData->ChangeTogether([&] {
+        accessSaveData->IncrementBugKills(bugStats->GetBugsKilled());
+        BankStars(slot, stars);
+    });
     StartRoutine(PlayStarsAfter1(stars));
     if (starScoreDisplayer) starScoreDisplayer->LoadNewScore(stars);
     return stars;

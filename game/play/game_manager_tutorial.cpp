@@ -193,14 +193,17 @@ void GameManager_Tutorial::LevelWon() {
     // The frame step stops with the game: the finger would stay where it was, under the panel.
     showTutorialPointer = false;
     if (fingerPointer) fingerPointer->enabled = false;
-    PayStars(kTutorialSlot);
-    if (mode == "campaign") {
-        accessSaveData->SetTutorialComplete_Campaign(true);
-    } else if (mode == "hangry tap") {
-        accessSaveData->SetTutorialComplete_Timer_Tap(true);
-    } else {
-        accessSaveData->SetTutorialComplete_Timer_Throw(true);
-    }
+    // The kills, stars, star bank and the tutorial's completion are one change.
+    accessSaveData->ChangeTogether([&] {
+        PayStars(kTutorialSlot);
+        if (mode == "campaign") {
+            accessSaveData->SetTutorialComplete_Campaign(true);
+        } else if (mode == "hangry tap") {
+            accessSaveData->SetTutorialComplete_Timer_Tap(true);
+        } else {
+            accessSaveData->SetTutorialComplete_Timer_Throw(true);
+        }
+    });
     Win_Level("You Are Ready!");
 }
 

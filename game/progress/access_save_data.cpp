@@ -262,6 +262,10 @@ void AccessSaveData::ChangeCycle(Change&& change) {
     UpdateSaveData(saveData);
 }
 
+void AccessSaveData::EndBatch() {
+    if (--shared_.batchDepth == 0 && shared_.unsavedChanges) UpdateSaveData(shared_.localSaveData);
+}
+
 bool AccessSaveData::InRange(const char* operation, int index, int size) const {
     if (index >= 0 && index < size) return true;
     log().Warning(std::string(operation) + ": index " + std::to_string(index) +
@@ -367,8 +371,12 @@ void AccessSaveData::ApplyLivesGained() {
     if (saveData.life_count_regular >= max_life_count_regular) {
         saveData.lifeResetTimeStamp = DateTime::LocalFromUtcTicks(Now());
     }
-    UpdateSaveData(saveData);
-    if (saveData.life_count_regular < max_life_count_regular) StartLifeRefreshTimer();
+    // The lives and the clock they start are one change: a life taken without its clock
+    // would come back at once after a crash.
+    ChangeTogether([&] {
+        UpdateSaveData(saveData);
+        if (saveData.life_count_regular < max_life_count_regular) StartLifeRefreshTimer();
+    });
 }
 
 void AccessSaveData::StartLifeRefreshTimer() {
@@ -511,14 +519,12 @@ bool AccessSaveData::NeedBiomeTransition(int selection) {
 }
 
 void AccessSaveData::ResetCutSceneButtonONLY(int level) {
-    // A hundred and one change cycles but one durable write: each cycle still reads and changes
-    // the record, while the file is replaced once at the end (101 flushes would take seconds on
+    // A hundred and one change cycles but one durable write (101 flushes would take seconds on
     // phone flash).
-    ++shared_.batchDepth;
-    ChangeCycle([](SaveData& d) { d.showBiomeTransition.fill(true); });
-    for (int l = 1; l <= 100; ++l) SetStars(l, l < level ? 3 : 0);
-    --shared_.batchDepth;
-    if (shared_.unsavedChanges) UpdateSaveData(shared_.localSaveData);
+    ChangeTogether([&] {
+        ChangeCycle([](SaveData& d) { d.showBiomeTransition.fill(true); });
+        for (int l = 1; l <= 100; ++l) SetStars(l, l < level ? 3 : 0);
+    });
     RefreshBackup(true);
 }
 

@@ -50,6 +50,15 @@ class AccessSaveData : public engine::Component {
 
     SaveData GetSaveData();
     void UpdateSaveData(const SaveData& record);
+    // Runs several changing operations as one change of the file: each still reads and changes
+    // the record, but the file is written once, at the end, so a crash keeps all of them or
+    // none (an award with its reward, stars with the star bank). Changes together may nest.
+    template <typename Changes>
+    void ChangeTogether(Changes&& changes) {
+        ++shared_.batchDepth;
+        changes();
+        EndBatch();
+    }
     void ResetAllSaveData();
     void ResetHelpScreens();
 
@@ -118,6 +127,8 @@ class AccessSaveData : public engine::Component {
 
     template <typename Change>
     void ChangeCycle(Change&& change);
+    // The end of ChangeTogether: the outermost writes what its changes left unsaved.
+    void EndBatch();
     // Range check for the direct array accesses; logs and answers false when out of range.
     bool InRange(const char* operation, int index, int size) const;
 

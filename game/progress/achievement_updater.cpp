@@ -166,12 +166,17 @@ void AchievementUpdater::Award(int number) {
     const Achievement& a = kAchievements[number - 1];
     const Reward reward = a.reward;
     log().Info("Achievement " + std::to_string(number) + " won!!!");
-    accessSaveData->SetAchievementWon(number);
-    if (achievementName) achievementName->text = std::string(a.name);
-    if (iconWon) iconWon->sprite = IconOf(reward);
-    if (reward == Reward::Hangry || reward == Reward::Gold) accessSaveData->AddPowerUp_Hangry(1);
-    if (reward == Reward::Swollen || reward == Reward::Gold) accessSaveData->AddPowerUp_Swollen(1);
-    if (reward == Reward::Freeze || reward == Reward::Gold) accessSaveData->AddPowerUp_Freeze(1);
+    AccessSaveData& save = *accessSaveData;
+    // Won and paid in one write: a crash between them would keep the achievement and lose its
+    // power-ups for good.
+    save.ChangeTogether([&] {
+        save.SetAchievementWon(number);
+        if (achievementName) achievementName->text = std::string(a.name);
+        if (iconWon) iconWon->sprite = IconOf(reward);
+        if (reward == Reward::Hangry || reward == Reward::Gold) save.AddPowerUp_Hangry(1);
+        if (reward == Reward::Swollen || reward == Reward::Gold) save.AddPowerUp_Swollen(1);
+        if (reward == Reward::Freeze || reward == Reward::Gold) save.AddPowerUp_Freeze(1);
+    });
     StartRoutine(ActivateCanvasAfter1());
 }
 

@@ -65,12 +65,12 @@ TEST_P(LivesTest, LivesAndTheRefillClock) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LivesTest,
     ::testing::Values(
-        // Losing from the maximum starts the clock; it is written with the lives.
-        LivesCase{"LoseFromFull", 3, -5, Op::LoseLevel, 2, 30, 2},
+        // Losing from the maximum starts the clock; it is written with the lives, in one write.
+        LivesCase{"LoseFromFull", 3, -5, Op::LoseLevel, 2, 30, 1},
         // A running clock is not restarted by a second loss.
-        LivesCase{"LoseWhileRunning", 2, 10, Op::LoseLevel, 1, std::nullopt, 2},
+        LivesCase{"LoseWhileRunning", 2, 10, Op::LoseLevel, 1, std::nullopt, 1},
         // Reached without the gate (the level jump): below zero.
-        LivesCase{"LoseAtZero", 0, 10, Op::LoseLevel, -1, std::nullopt, 2},
+        LivesCase{"LoseAtZero", 0, 10, Op::LoseLevel, -1, std::nullopt, 1},
         // Three passes, three writes; the stamp keeps its phase and stays in the past.
         LivesCase{"ThreeDue", 0, -95, Op::Verify, 3, -35, 3},
         LivesCase{"TwoDue", 1, -40, Op::Verify, 3, -10, 2},
@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         LivesCase{"NothingDueYet", 1, 5, Op::Verify, 1, std::nullopt, 0},
         LivesCase{"FullNeverCredited", 3, -500, Op::Verify, 3, std::nullopt, 0},
         // The minimum date is long past: a fresh record's first loss starts a full period.
-        LivesCase{"MinimumDate", 3, std::nullopt, Op::LoseLevel, 2, 30, 2},
+        LivesCase{"MinimumDate", 3, std::nullopt, Op::LoseLevel, 2, 30, 1},
         // An ad at the maximum adds nothing but stops the clock at now.
         LivesCase{"AdAtFull", 3, -5, Op::WatchAd, 3, 0, 1},
         LivesCase{"AdReachesFull", 2, 12, Op::WatchAd, 3, 0, 1},
-        LivesCase{"AdBelowFullKeepsTheClock", 1, 12, Op::WatchAd, 2, std::nullopt, 2},
+        LivesCase{"AdBelowFullKeepsTheClock", 1, 12, Op::WatchAd, 2, std::nullopt, 1},
         LivesCase{"OverridePastTheMaximum", 3, -5, Op::Override2, 5, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -150,5 +150,62 @@ TEST_F(SaveServiceTest, FailuresAtEveryStepNeverDamageTheFile) {
     EXPECT_EQ(OnDisk().starBank, 40);
 }
 
+// The changes that touch several members at once, with the disk frozen before each of their
+// file operations in turn (what a process killed there leaves): the next process finds the
+// record as it was before the change or as it is after it, never a part of it.
+TEST_F(SaveServiceTest, AChangeOfSeveralPartsIsSavedWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        void (*prepare)(SaveData&);
+        void (*change)(AccessSaveData&);
+    } cases[] = {
+        {"a life lost from the maximum", [](SaveData&) {},
+         [](AccessSaveData& s) { s.IncrementLifeCounts(-1); }},
+        {"three lives come due",
+         [](SaveData& d) {
+             d.life_count_regular = 0;
+             d.lifeResetTimeStamp = DateTime::LocalFromUtcTicks(kNoon - 95 * kMinute);
+         },
+         [](AccessSaveData& s) { s.VerifyIfLivesReset(); }},
+        {"an award with its reward", [](SaveData&) {},
+         [](AccessSaveData& s) {
+             s.ChangeTogether([&] {
+                 s.SetAchievementWon(5);
+                 s.AddPowerUp_Hangry(1);
+                 s.AddPowerUp_Swollen(1);
+                 s.AddPowerUp_Freeze(1);
+             });
+         }},
+        {"the level jump", [](SaveData&) {},
+         [](AccessSaveData& s) { s.ResetCutSceneButtonONLY(41); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveData before = Progressed(10);
+        c.prepare(before);
+        auto start = [&]() -> AccessSaveData& {
+            ResetProcessState();
+            std::filesystem::remove(folder / "gamesave.sav.bak");
+            PutOnDisk(before);
+            return StartService();
+        };
+        c.change(start());
+        const SaveData after = OnDisk();
+        ASSERT_NE(after, before);
+        for (int cut = 0;; ++cut) {
+            SCOPED_TRACE("frozen from operation " + std::to_string(cut));
+            AccessSaveData& save = start();
+            files.operations = 0;
+            files.failAt = cut;
+            files.mode = FaultyFileSystem::Mode::Freeze;
+            c.change(save);
+            files.failAt = -1;
+            const SaveData disk = OnDisk();
+            EXPECT_TRUE(disk == before || disk == after);
+            if (files.operations <= cut) break;  // nothing was frozen: all of it was written
+        }
+    }
+}
+
 }  // namespace
 }  // namespace snaptongue::testing

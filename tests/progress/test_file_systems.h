@@ -45,10 +45,12 @@ struct PowerCut : std::runtime_error {
 };
 
 // Counts the changing operations (write, flush, rename, folder flush) and, at number `failAt`,
-// either fails it or stops dead in the middle of it (half the bytes written, then a PowerCut).
+// either fails it, stops dead in the middle of it (half the bytes written, then a PowerCut), or
+// freezes the disk: from that operation on nothing reaches it while the game goes on, so the
+// files are what a process killed just before it would have left.
 class FaultyFileSystem : public CountingFileSystem {
   public:
-    enum class Mode { Fail, Stop };
+    enum class Mode { Fail, Stop, Freeze };
     int failAt = -1;
     Mode mode = Mode::Fail;
     bool failReads = false;
@@ -67,6 +69,7 @@ class FaultyFileSystem : public CountingFileSystem {
     }
     bool WriteDurably(const std::string& path, const std::vector<uint8_t>& bytes,
                       std::string& error) override {
+        if (Frozen()) return true;
         if (!failWritesWith.empty()) {
             error = "cannot create " + path + ": " + failWritesWith;
             return false;
@@ -89,6 +92,7 @@ class FaultyFileSystem : public CountingFileSystem {
         return CountingFileSystem::WriteDurably(path, bytes, error);
     }
     bool Rename(const std::string& from, const std::string& to, std::string& error) override {
+        if (Frozen()) return true;
         if (failRenames) {
             error = "cannot rename " + from + " to " + to + ": Operation not permitted";
             return false;
@@ -97,12 +101,22 @@ class FaultyFileSystem : public CountingFileSystem {
         return CountingFileSystem::Rename(from, to, error);
     }
     bool SyncFolder(const std::string& folder, std::string& error) override {
+        if (Frozen()) return true;
         if (Hit()) return Cut(error, "cannot flush folder " + folder, [] {});
         return CountingFileSystem::SyncFolder(folder, error);
     }
 
+    void Remove(const std::string& path) override {
+        if (!(mode == Mode::Freeze && failAt >= 0 && operations >= failAt)) real_.Remove(path);
+    }
+
   private:
-    bool Hit() { return operations++ == failAt; }
+    bool Hit() { return operations++ == failAt && mode != Mode::Freeze; }
+    bool Frozen() {
+        if (mode != Mode::Freeze || failAt < 0 || operations < failAt) return false;
+        ++operations;
+        return true;
+    }
     template <typename Partial>
     bool Cut(std::string& error, const std::string& what, Partial partial) {
         if (mode == Mode::Stop) {
