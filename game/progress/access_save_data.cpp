@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/platform/save_codec.h"
 #include "game/progress/life_clock_text.h"
+#include "game/progress/life_refill.h"
 #include "game/progress/progress_lost.h"
 #include "game/progress/saturating.h"
 #include "game/scenes/level_manager.h"
@@ -390,17 +391,16 @@ void AccessSaveData::StartLifeRefreshTimer() {
 
 void AccessSaveData::VerifyIfLivesReset() {
     GetSaveData();
-    while (saveData.lifeResetTimeStamp.ToUtcTicks() < Now() &&
-           shared_.localSaveData.life_count_regular < max_life_count_regular) {
-        saveData.life_count_regular += 1;
-        if (saveData.life_count_regular < max_life_count_regular) {
-            // From the previous due time, not from now: the clock keeps its phase.
-            saveData.lifeResetTimeStamp = DateTime::LocalFromUtcTicks(
-                saveData.lifeResetTimeStamp.ToUtcTicks() +
-                resetLivesAfterThisManyMinutes * DateTime::kTicksPerMinute);
-        }
-        UpdateSaveData(saveData);
-    }
+    // Every due life in one write, however many periods have passed.
+    const LivesDue due = CreditDueLives(
+        saveData.life_count_regular, saveData.lifeResetTimeStamp.ToUtcTicks(), Now(),
+        resetLivesAfterThisManyMinutes * DateTime::kTicksPerMinute, max_life_count_regular,
+        shared_.localSaveData.life_count_regular < max_life_count_regular);
+    if (!due.changed) return;
+    saveData.life_count_regular = due.lives;
+    // From the previous due time, not from now: the clock keeps its phase.
+    if (due.stampMoved) saveData.lifeResetTimeStamp = DateTime::LocalFromUtcTicks(due.stampTicks);
+    UpdateSaveData(saveData);
 }
 
 std::string AccessSaveData::GetLifeRefreshDifference() {

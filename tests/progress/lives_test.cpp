@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         LivesCase{"LoseWhileRunning", 2, 10, Op::LoseLevel, 1, std::nullopt, 1},
         // Reached without the gate (the level jump): below zero.
         LivesCase{"LoseAtZero", 0, 10, Op::LoseLevel, -1, std::nullopt, 1},
-        // Three passes, three writes; the stamp keeps its phase and stays in the past.
-        LivesCase{"ThreeDue", 0, -95, Op::Verify, 3, -35, 3},
-        LivesCase{"TwoDue", 1, -40, Op::Verify, 3, -10, 2},
+        // Three lives due, one write; the stamp keeps its phase and stays in the past.
+        LivesCase{"ThreeDue", 0, -95, Op::Verify, 3, -35, 1},
+        LivesCase{"TwoDue", 1, -40, Op::Verify, 3, -10, 1},
         LivesCase{"OneDueClockRunsAgain", 1, -20, Op::Verify, 2, 10, 1},
         LivesCase{"NothingDueYet", 1, 5, Op::Verify, 1, std::nullopt, 0},
         LivesCase{"FullNeverCredited", 3, -500, Op::Verify, 3, std::nullopt, 0},
@@ -85,6 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
         LivesCase{"AdBelowFullKeepsTheClock", 1, 12, Op::WatchAd, 2, std::nullopt, 1},
         LivesCase{"OverridePastTheMaximum", 3, -5, Op::Override2, 5, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Lives far below zero with a stamp at the year 1: every life due since then is credited at
+// once, in one write, and the clock runs on in its phase, due within the next period.
+TEST_F(SaveServiceTest, ACraftedLivesSaveIsCreditedInOneWrite) {
+    for (const DateTime stamp : {DateTime{}, DateTime::LocalFromUtcTicks(0)}) {
+        SCOPED_TRACE(stamp.raw);
+        ResetProcessState();
+        SaveData record;
+        record.life_count_regular = INT32_MIN;
+        record.lifeResetTimeStamp = stamp;
+        PutOnDisk(record);
+        AccessSaveData& save = StartService();
+        const int writes = files.writes;
+        save.VerifyIfLivesReset();
+        EXPECT_EQ(files.writes - writes, 1);
+        const int64_t period = 30 * kMinute;
+        const int64_t due = (kNoon - stamp.ToUtcTicks() - 1) / period + 1;
+        EXPECT_EQ(OnDisk().life_count_regular, INT32_MIN + due);
+        const int64_t next = OnDisk().lifeResetTimeStamp.ToUtcTicks();
+        EXPECT_GE(next, kNoon);
+        EXPECT_LE(next, kNoon + period);
+        EXPECT_EQ((next - stamp.ToUtcTicks()) % period, 0);
+        save.VerifyIfLivesReset();
+        EXPECT_EQ(files.writes - writes, 1) << "nothing more is due";
+    }
+}
 
 TEST_F(SaveServiceTest, TimeLeftText) {
     AccessSaveData& save = StartService();
