@@ -44,16 +44,6 @@ struct CampaignTest : playtest::PlaySceneTest {
         for (int i = 0; i < 600 && !parts.tongue->IsTongueRecoiled(); ++i) game->StepFrames(1);
     }
 
-    // Every bug but the lighting bug takes the tongue's contact until it is eaten.
-    void EatAllBugs() {
-        auto* tongueCollider = parts.tongue->GetComponent<engine::PolygonCollider>();
-        for (snaptongue::Bug* bug : game->scene().FindObjectsOfType<snaptongue::Bug>()) {
-            if (dynamic_cast<snaptongue::Bug_Lighting*>(bug)) continue;
-            for (int hit = 0; hit < 10 && !bug->entity().IsDestroyed(); ++hit)
-                bug->OnTriggerEnter(*tongueCollider);
-        }
-    }
-
     const snaptongue::AnalyticsEvent* Event(const std::string& name) const {
         for (const auto& e : Events()) {
             if (e.name == name) return &e;

@@ -45,15 +45,6 @@ struct ResultTest : playtest::PlaySceneTest {
             if (!frozen) break;  // the whole result was written before this cut
         }
     }
-
-    void EatAllBugs() {
-        auto* tongueCollider = parts.tongue->GetComponent<engine::PolygonCollider>();
-        for (snaptongue::Bug* bug : game->scene().FindObjectsOfType<snaptongue::Bug>()) {
-            if (dynamic_cast<snaptongue::Bug_Lighting*>(bug)) continue;
-            for (int hit = 0; hit < 10 && !bug->entity().IsDestroyed(); ++hit)
-                bug->OnTriggerEnter(*tongueCollider);
-        }
-    }
 };
 
 // Level 38 won for the first time with 999 bugs eaten before: the stars, the star bank and the

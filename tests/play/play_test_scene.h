@@ -237,6 +237,15 @@ class PlaySceneTest : public ::testing::Test {
             count += !e->IsDestroyed() && e->name == name;
         return count;
     }
+    // Every bug but the lighting bug takes the tongue's contact until it is eaten.
+    void EatAllBugs() {
+        auto* tongueCollider = parts.tongue->GetComponent<engine::PolygonCollider>();
+        for (snaptongue::Bug* bug : game->scene().FindObjectsOfType<snaptongue::Bug>()) {
+            if (dynamic_cast<snaptongue::Bug_Lighting*>(bug)) continue;
+            for (int hit = 0; hit < 10 && !bug->entity().IsDestroyed(); ++hit)
+                bug->OnTriggerEnter(*tongueCollider);
+        }
+    }
     // The throws' sound, whichever of the tongue's clips played.
     int TongueSounds() const {
         int count = 0;
