@@ -202,6 +202,37 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
     return false;
 }
 
+bool AppendLine(const std::filesystem::path& path, std::string_view line, bool sync,
+                std::string& error) {
+    std::optional<WritableFile> file = WritableFile::Open(path, WritableFile::Mode::Append, error);
+    if (!file) return false;
+    std::string bytes = file->EndsMidLine() ? "\n" : "";
+    bytes.append(line);
+    bytes += '\n';
+    return file->Write(bytes, error) && (!sync || file->Sync(error)) && file->Close(error);
+}
+
+uint64_t RegularFileSize(const std::filesystem::path& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return static_cast<uint64_t>(std::max<off_t>(st.st_size, 0));
+}
+
+bool RotateWhenFull(const std::filesystem::path& path, uint64_t maxBytes, std::string& error) {
+    if (RegularFileSize(path) < maxBytes) return true;
+    std::filesystem::path older = path;
+    older += ".1";
+    if (std::string why = NotWritable(older); !why.empty()) {
+        error = why + "; " + path.string() + " is not rotated";
+        return false;
+    }
+    if (std::rename(path.c_str(), older.c_str()) != 0) {
+        error = Failure("cannot rename", path) + " to " + older.string();
+        return false;
+    }
+    return SyncFolder(FolderOf(path), error);
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }

@@ -73,6 +73,20 @@ class WritableFile {
 // refused and left as it is.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
+// Appends `line` and a line break to the regular file at `path` (made when missing, never
+// through a link); a file whose last line was cut short gets a line break first, so the cut
+// line stays the only damaged one. `sync`: on the device before it returns.
+bool AppendLine(const std::filesystem::path& path, std::string_view line, bool sync,
+                std::string& error);
+
+// The size of the regular file at `path`; 0 when there is none.
+uint64_t RegularFileSize(const std::filesystem::path& path);
+
+// Keeps a file that only grows bounded: once `path` holds `maxBytes` or more it becomes
+// `path`.1 (replacing the older one there, a regular file), and the next line starts a new
+// file. False with the reason when it cannot be moved (the file then grows on).
+bool RotateWhenFull(const std::filesystem::path& path, uint64_t maxBytes, std::string& error);
+
 // The folder that holds `path`: "." for a bare name.
 std::filesystem::path FolderOf(const std::filesystem::path& path);
 // Makes the folder's entries (a rename in it) durable.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
+#include "engine/core/data_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -77,11 +77,12 @@ LocalAnalytics::LocalAnalytics(std::filesystem::path dataFolder, engine::Log* lo
 
 void LocalAnalytics::CustomEvent(const std::string& name, const AnalyticsValues& values) {
     events_.push_back({name, values});
-    std::ofstream out(file_, std::ios::app);
-    out << AnalyticsEventJson(name, values) << '\n';
-    out.flush();
     // Analytics never stands in the player's way: a failed write is only logged.
-    if (!out && log_) log_->Warning("Analytics event not written to " + file_.string());
+    std::string error;
+    if (!engine::RotateWhenFull(file_, kMaxFileBytes, error) && log_)
+        log_->Warning("Analytics file not rotated: " + error);
+    if (!engine::AppendLine(file_, AnalyticsEventJson(name, values), false, error) && log_)
+        log_->Warning("Analytics event not written: " + error);
 }
 
 void Analytics::Awake() {

@@ -2,7 +2,8 @@
 // The usage-analytics service: named events with a dictionary of values. The game reaches it
 // through the scene's `Analytics` component; the service behind it is replaceable (tests, a
 // real backend later). The local service appends each event as one JSON line to
-// "analytics.jsonl" in the data folder and keeps the events in memory.
+// "analytics.jsonl" in the data folder and keeps the events in memory; a full file becomes
+// "analytics.jsonl.1" (the one before goes), so the two hold the latest events within a bound.
 
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +41,8 @@ class AnalyticsService {
 class LocalAnalytics final : public AnalyticsService {
   public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    // Some thousand events, about seventy hours of play.
+    static constexpr uint64_t kMaxFileBytes = 256 * 1024;
 
     // log may be null; a failed write is logged there and the event is still kept in memory.
     LocalAnalytics(std::filesystem::path dataFolder, engine::Log* log);

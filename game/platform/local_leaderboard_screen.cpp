@@ -44,6 +44,7 @@ void LocalLeaderboardScreen::Open() {
             board.best->text = scores.best ? std::to_string(*scores.best) : std::string(kNoScores);
         if (board.recent) board.recent->text = RecentLines(scores);
     }
+    if (!file.problem.empty()) log().Warning("Leaderboards not read: " + file.problem);
     if (damaged > 0) {
         log().Warning(std::to_string(damaged) + " damaged lines of " + service->File().string() +
                       " left out of the leaderboards");

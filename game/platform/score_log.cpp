@@ -1,29 +1,14 @@
 #include "game/platform/score_log.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ctime>
-#include <fstream>
+#include <map>
+#include <sstream>
 
+#include "engine/core/data_file.h"
 #include "game/platform/analytics.h"
 #include "game/platform/json_cursor.h"
-#include "game/platform/posix_fd.h"
 
 namespace snaptongue {
-namespace {
-
-bool EndsCutShort(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size == 0) return false;
-    char last = '\n';
-    return ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n';
-}
-
-}  // namespace
 
 std::string UtcTimeText(std::chrono::system_clock::time_point time) {
     const std::time_t t = std::chrono::system_clock::to_time_t(time);
@@ -75,21 +60,52 @@ std::optional<ScoreReport> ParseScoreReportLine(std::string_view line) {
     return report;
 }
 
+namespace {
+
+// What a long file is cut back to: each board's best report and its latest ones, in order.
+std::string KeptLines(const ScoreFile& scores) {
+    std::map<std::string, int> newer;  // reports of each board after this one
+    std::map<std::string, size_t> best;
+    const std::vector<ScoreReport>& all = scores.reports;
+    std::vector<bool> keep(all.size());
+    for (size_t i = all.size(); i-- > 0;) {
+        const std::string& id = all[i].leaderboardId;
+        keep[i] = newer[id]++ < static_cast<int>(kKeptReportsPerBoard);
+        if (!best.count(id) || all[i].value > all[best[id]].value) best[id] = i;
+    }
+    for (const auto& [id, index] : best) keep[index] = true;
+    std::string text;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (keep[i]) text += ScoreReportLine(all[i]) + "\n";
+    return text;
+}
+
+}  // namespace
+
 bool AppendScoreReport(const std::filesystem::path& file, const ScoreReport& report,
                        std::string& error) {
-    Fd out{::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644)};
-    std::string bytes = ScoreReportLine(report) + "\n";
-    if (out.fd >= 0 && EndsCutShort(out.fd)) bytes.insert(0, "\n");
-    if (out.fd < 0 || !WriteAll(out.fd, bytes) || ::fsync(out.fd) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
+    // A file too large to read (from before it was kept short) is set aside whole.
+    if (!engine::RotateWhenFull(file, kMaxScoreFileBytes, error)) return false;
+    if (!engine::AppendLine(file, ScoreReportLine(report), true, error)) return false;
+    if (engine::RegularFileSize(file) <= kTrimScoreFileAtBytes) return true;
+    // The new report is on the disk already; the file is cut back in one atomic step, and a
+    // cut that fails loses nothing (the file stays long until the next report).
+    const ScoreFile scores = ReadScoreFile(file);
+    std::string ignored;
+    if (scores.problem.empty()) engine::ReplaceFile(file, KeptLines(scores), ignored);
     return true;
 }
 
 ScoreFile ReadScoreFile(const std::filesystem::path& file) {
     ScoreFile scores;
-    std::ifstream in(file);
+    const engine::FileRead read =
+        engine::ReadFileCapped(file, kMaxScoreFileBytes, "a leaderboard file");
+    if (read.status == engine::FileRead::Status::Missing) return scores;
+    if (!read.Ok()) {
+        scores.problem = read.error;
+        return scores;
+    }
+    std::istringstream in(read.bytes);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty()) continue;

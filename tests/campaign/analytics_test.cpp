@@ -1,6 +1,7 @@
 #include "game/platform/analytics.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,28 @@ TEST(Analytics, TheSceneComponentWritesOneLinePerEventToTheDataFolder) {
     ASSERT_EQ(analytics->Local()->Events().size(), 2u);
     EXPECT_EQ(analytics->Local()->Events()[1],
               (AnalyticsEvent{"Timer Game", {{"Current Level", 0}, {"Bugs Killed", 12}}}));
+}
+
+// A full file becomes the older one (the one before goes): the two stay within their bound and
+// hold the latest events, the last one written among them.
+TEST(Analytics, TheFileIsRotatedWhenFull) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("snaptongue-analytics-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / LocalAnalytics::kFileName;
+    engine::Log log(false);
+    LocalAnalytics local(folder, &log);
+    for (int i = 0; i < 10000; ++i) {
+        local.CustomEvent("Timer Game", {{"Bugs Killed", i}});
+        ASSERT_LE(std::filesystem::file_size(file), LocalAnalytics::kMaxFileBytes + 100);
+    }
+    const std::string newest = ReadFile(file);
+    EXPECT_NE(newest.find("\"Bugs Killed\":9999}"), std::string::npos);
+    EXPECT_LE(std::filesystem::file_size(file.string() + ".1"),
+              LocalAnalytics::kMaxFileBytes + 100);
+    EXPECT_TRUE(log.Entries().empty());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Analytics, AnUnwritableFolderKeepsTheEventAndWarns) {

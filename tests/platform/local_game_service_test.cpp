@@ -63,6 +63,38 @@ TEST(ScoreLog, AppendsSurviveACutLineAndTheBoardShowsBestAndNewest) {
     EXPECT_FALSE(error.empty());
 }
 
+// Years of reports: the file stays short, and what the leaderboards show stays the same, each
+// board's best (however old) and its latest reports, the report just made among them. A file
+// too long to read, from before, is set aside whole.
+TEST(ScoreLog, TheFileIsCutBackToEachBoardsBestAndLatest) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / LocalGameService::kFileName;
+    // Years of reports, the stars' best the oldest of them.
+    std::string years = ScoreReportLine({"stars", 99999, "2024-01-01T00:00:00Z"}) + "\n";
+    for (int i = 0; years.size() < kTrimScoreFileAtBytes; ++i)
+        years += ScoreReportLine({i % 3 ? "stars" : "timer", i, "2025-01-01T00:00:00Z"}) + "\n";
+    folder.Write(LocalGameService::kFileName, years);
+    std::string error;
+    for (int i = 0; i < 5; ++i) {
+        const ScoreReport report{i % 2 ? "stars" : "timer", 5000 + i, "2026-01-01T00:00:00Z"};
+        ASSERT_TRUE(AppendScoreReport(file, report, error)) << error;
+        ASSERT_LE(std::filesystem::file_size(file), kTrimScoreFileAtBytes / 4);
+        ASSERT_EQ(ReadScoreboard(file, report.leaderboardId, 1).recent.at(0), report);
+    }
+    const Scoreboard stars = ReadScoreboard(file, "stars", kKeptReportsPerBoard + 10);
+    EXPECT_EQ(stars.best, 99999);
+    EXPECT_EQ(ReadScoreboard(file, "timer", 5).best, 5004);
+    // The best, the latest the first report's cut kept, and the two stars reports since.
+    EXPECT_EQ(stars.recent.size(), 1 + kKeptReportsPerBoard + 2);
+
+    std::filesystem::resize_file(file, kMaxScoreFileBytes + 1);
+    EXPECT_FALSE(ReadScoreFile(file).problem.empty());
+    ASSERT_TRUE(AppendScoreReport(file, {"stars", 5, ""}, error)) << error;
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "leaderboard_posts.jsonl.1"),
+              kMaxScoreFileBytes + 1);
+    EXPECT_EQ(ReadScoreboard(file, "stars", 5).best, 5);
+}
+
 TEST(LocalGameService, AnswersComeAMomentLaterAndARefusedPlayerIsNotSignedIn) {
     TempFolder folder;
     engine::ManualClock clock(engine::WallTime{} + std::chrono::hours(24 * 365));
