@@ -63,17 +63,24 @@ TEST(ReplayFile, EverythingComesBackExactly) {
     EXPECT_EQ(ReadReplay(WriteReplay(savedLevel)).replay, savedLevel);
 }
 
-// A replay that went through a Windows editor or mail program reads the same.
+// A replay that went through a Windows editor or mail program reads the same, also when it went
+// through twice (two carriage returns before each line break), and writes back as it reads.
 TEST(ReplayFile, WindowsLineEndingsReadTheSame) {
     const Replay replay = Example();
-    std::string text;
-    for (char c : WriteReplay(replay)) {
-        if (c == '\n') text += '\r';
-        text += c;
+    for (const char* ending : {"\r\n", "\r\r\n"}) {
+        SCOPED_TRACE(std::string(ending).size());
+        std::string text;
+        for (char c : WriteReplay(replay)) {
+            if (c == '\n')
+                text += ending;
+            else
+                text += c;
+        }
+        const ReplayReadResult read = ReadReplay(text);
+        ASSERT_TRUE(read.replay) << read.error;
+        EXPECT_EQ(*read.replay, replay);
+        EXPECT_EQ(WriteReplay(*read.replay), WriteReplay(replay));
     }
-    const ReplayReadResult read = ReadReplay(text);
-    ASSERT_TRUE(read.replay) << read.error;
-    EXPECT_EQ(*read.replay, replay);
 }
 
 TEST(ReplayFile, TheTextIsSmallAndReadable) {
