@@ -109,7 +109,8 @@ std::optional<WritableFile> WritableFile::Open(const std::filesystem::path& path
         error = why;
         return std::nullopt;
     }
-    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC |
+    // Read too, to look at the last byte before appending.
+    const int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC |
                       (mode == Mode::Append ? O_APPEND : 0);
     const int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) {

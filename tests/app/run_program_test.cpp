@@ -48,10 +48,12 @@ class RunProgramTest : public ::testing::Test {
     std::vector<std::string> boxes;
 };
 
-// Once each a crash: a window that cannot be made, a folder given as the replay, and a
-// recording whose data folder holds a folder where the save belongs.
+// Once each a crash: a window that cannot be made, a folder given as the replay, a replay over
+// its cap, and a recording whose data folder holds a folder where the save belongs.
 TEST_F(RunProgramTest, WhatUsedToCrashEndsWithAMessage) {
     fs::create_directories(folder / "data" / "gamesave.sav");
+    std::ofstream(folder / "huge.replay").close();
+    fs::resize_file(folder / "huge.replay", (uintmax_t{1} << 30) + 1);  // sparse
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -69,6 +71,11 @@ TEST_F(RunProgramTest, WhatUsedToCrashEndsWithAMessage) {
          kExitReplayRefused,
          "snaptongue: cannot read the replay " + folder.string() + ": " + folder.string() +
              " is not a regular file",
+         false},
+        {"replay too large",
+         {"--headless", "--replay", (folder / "huge.replay").string()},
+         kExitReplayRefused,
+         (folder / "huge.replay").string() + " is larger than the 1 GiB a replay can be",
          false},
         {"data file is a folder",
          {"--headless", "--frames", "5", "--record", (folder / "r.replay").string(), "--data-dir",
