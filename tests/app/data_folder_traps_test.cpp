@@ -111,7 +111,9 @@ TEST_F(DataFolderTraps, NoFileNameLeadsOutFreezesOrSwampsTheGame) {
         } else {
             EXPECT_EQ(fs::file_size(kept), uintmax_t{2} << 30);
         }
-        if (*c.said) EXPECT_NE(Text(data / "snaptongue.log").find(c.said), std::string::npos);
+        if (*c.said) {
+            EXPECT_NE(Text(data / "snaptongue.log").find(c.said), std::string::npos);
+        }
     }
 }
 
