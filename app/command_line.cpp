@@ -216,10 +216,6 @@ std::string CheckCombination(const CommandLine& c, const Given& given) {
 
 }  // namespace
 
-bool IsSavedLevel(int level) {
-    return level >= 0 && level < SaveData::kLevelSlots;
-}
-
 ParseResult ParseCommandLine(std::span<const std::string> args) {
     ParseResult result;
     Given given;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/platform/save_data.h"
 
 namespace snaptongue::app {
 
@@ -26,7 +27,9 @@ inline bool IsScreenSide(int pixels) {
     return pixels >= 1 && pixels <= kMaxScreenSide;
 }
 // Levels with a slot in the save record (0 is the campaign tutorial).
-bool IsSavedLevel(int level);
+inline bool IsSavedLevel(int level) {
+    return level >= 0 && level < SaveData::kLevelSlots;
+}
 
 struct WindowSize {
     int width = 1280;

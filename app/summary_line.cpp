@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/platform/analytics.h"
+#include "game/platform/json_text.h"
 
 namespace snaptongue::app {
 
@@ -21,12 +21,6 @@ std::string SummaryLine(const PlaySummary& play, int64_t frames, double seconds)
            ",\"current_level\":" + std::to_string(play.currentLevel) +
            ",\"star_bank\":" + std::to_string(play.starBank) + ",\"hash\":\"" + HashHex(play.hash) +
            "\"}";
-}
-
-std::string HashHex(uint64_t hash) {
-    char text[20];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
 }
 
 }  // namespace snaptongue::app

@@ -2,6 +2,7 @@
 // The one JSON line --summary prints when the program ends.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "game/play/play_summary.h"
@@ -13,6 +14,10 @@ namespace snaptongue::app {
 std::string SummaryLine(const PlaySummary& play, int64_t frames, double seconds);
 
 // A state hash as 16 hex digits, as the summary line, replays and hash streams write it.
-std::string HashHex(uint64_t hash);
+inline std::string HashHex(uint64_t hash) {
+    char text[20];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
 
 }  // namespace snaptongue::app

@@ -60,8 +60,6 @@ class LocalAnalytics final : public AnalyticsService {
 
 // One JSON object per event: {"event":"Campaign Win","values":{"Current Level":3,...}}.
 std::string AnalyticsEventJson(const std::string& name, const AnalyticsValues& values);
-// A JSON string literal (quotes, escapes) for the local services' files.
-std::string JsonQuoted(std::string_view text);
 
 // The scene's access point. Usage:
 //   analytics->CustomEvent("Campaign Win", {{"Current Level", level}, {"Stars Won", stars}});

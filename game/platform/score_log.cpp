@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "engine/core/data_file.h"
-#include "game/platform/analytics.h"
 #include "game/platform/json_cursor.h"
+#include "game/platform/json_text.h"
 
 namespace snaptongue {
 

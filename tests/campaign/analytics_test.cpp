@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
+#include "game/platform/json_text.h"
 #include "tests/ui/one_scene.h"
 
 namespace snaptongue::testing {
