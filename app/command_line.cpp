@@ -8,6 +8,7 @@
 #include "app/parse_number.h"
 #include "content/scene_table.h"
 #include "game/platform/save_data.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue::app {
 
@@ -209,7 +210,7 @@ std::string CheckCombination(const CommandLine& c, const Given& given) {
     if (c.headless && !c.frames && !c.autoplay && c.replay.empty())
         return "--headless needs --frames N (it would never end)";
     if (c.headless && !c.frames && c.autoplay && c.replay.empty() && !c.levels &&
-        !content::IsPlayScene(StartingScene(c)))
+        !scene::IsPlayScene(StartingScene(c)))
         return "--headless --autoplay from the menus needs --frames N (it would never end)";
     return {};
 }
@@ -306,8 +307,8 @@ Space or A.
 
 std::string StartingScene(const CommandLine& options) {
     if (!options.scene.empty()) return options.scene;
-    if (options.level || options.levels) return "Level_Campaign";
-    return "Load Splash";
+    if (options.level || options.levels) return scene::kLevelCampaign;
+    return scene::kLoadSplash;
 }
 
 }  // namespace snaptongue::app

@@ -25,6 +25,7 @@
 #include "game/process_state.h"
 #include "game/progress/access_save_data.h"
 #include "game/progress/save_store.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue::app {
 namespace {
@@ -179,7 +180,7 @@ SessionResult RunSession(const SessionPlan& plan) {
     }
     // Started in a game, a headless bot ends with it; started on the menus it plays on.
     const bool stopWhenDecided =
-        plan.autoplay && engine.IsHeadless() && content::IsPlayScene(plan.scene);
+        plan.autoplay && engine.IsHeadless() && scene::IsPlayScene(plan.scene);
     const engine::Vec2 screen = engine.ScreenSize();
     bool resizeReported = false;
 

@@ -13,12 +13,13 @@
 #include "app/replay/replay_file.h"
 #include "engine/core/engine_config.h"
 #include "game/play/play_summary.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue::app {
 
 struct SessionPlan {
     engine::EngineConfig config;
-    std::string scene = "Level_Campaign";
+    std::string scene = scene::kLevelCampaign;
     std::optional<int> level;
     std::optional<int64_t> frames;  // at most this many
     bool autoplay = false;

@@ -31,6 +31,7 @@
 #include "game/play/timer.h"
 #include "game/process_state.h"
 #include "game/progress/access_save_data.h"
+#include "game/scenes/scene_names.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ using snaptongue::Tongue;
 // folder of its own.
 class CampaignRun {
   public:
-    explicit CampaignRun(int level, const std::string& sceneName = "Level_Campaign") {
+    explicit CampaignRun(int level,
+                         const std::string& sceneName = snaptongue::scene::kLevelCampaign) {
         std::filesystem::create_directories(folder_);
         engine::EngineConfig config;
         config.backend = engine::BackendKind::Headless;
@@ -169,7 +171,7 @@ BENCHMARK(BM_Stress150RegularBugs)->Iterations(3000)->Unit(benchmark::kMicroseco
 // The yardstick's workload (../shared/peers/swarm-ref) played by the game: the developer scene
 // "Swarm", 150 regular bugs and the tongue thrown at a random one every second.
 void BM_SwarmFrame(benchmark::State& state) {
-    CampaignRun run(1, "Swarm");
+    CampaignRun run(1, snaptongue::scene::kSwarm);
     run.engine().RunFrames(10);
     MeasureFrames(state, run, [](int64_t) {});
 }
@@ -243,7 +245,7 @@ BENCHMARK(BM_Level100WithMinions)->Iterations(3000)->Unit(benchmark::kMicrosecon
 // the kills. The kills are dealt as the tongue's contacts would deal them, a hit a frame on
 // every counted bug, with the clock kept from running out.
 void BM_TimerModeAfter200Kills(benchmark::State& state) {
-    CampaignRun run(0, "Level_Hangry");
+    CampaignRun run(0, snaptongue::scene::kLevelHangry);
     engine::Scene& scene = run.scene();
     run.engine().RunFrames(60);
     auto& tongue = *scene.FindObjectOfType<Tongue>()->GetComponent<engine::Collider>();

@@ -14,6 +14,7 @@
 #include "game/progress/access_save_data.h"
 #include "game/progress/achievement_loader.h"
 #include "game/progress/achievement_updater.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue::content {
 
@@ -81,7 +82,7 @@ void BuildAchievementList(engine::Scene& scene) {
                                 .entity();
     authoring::UiLabel(scene, "ListHeading", title, {{0.5f, 0.5f}, {0, 4}, {600, 80}},
                        "Achievements", {60, kMenuInk});
-    BuildGoToButton(scene, menu, {{0, 1}, {150, -80}, {240, 110}}, "Menu", "Start");
+    BuildGoToButton(scene, menu, {{0, 1}, {150, -80}, {240, 110}}, "Menu", scene::kStart);
     engine::Entity& list = authoring::UiElement(scene, "AchievementList", *menu.canvas,
                                                 {{0.5f, 0.5f}, kListCentre, {0, 0}});
     for (int number = 1; number <= AchievementUpdater::kAchievementCount; ++number)

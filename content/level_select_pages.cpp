@@ -18,6 +18,7 @@
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
 #include "game/scenes/level_select.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue::content {
 
@@ -93,7 +94,7 @@ engine::Entity& BuildBiomeTile(engine::Scene& scene, const MenuScreen& menu, eng
     button.onClick = [save, levels, biome] {
         if (!save || !levels) return;
         save->SetHangryBiome(biome);
-        levels->LoadLevel("LevelSelectCanvas" + std::to_string(biome));
+        levels->LoadLevel(scene::LevelSelectPage(biome));
     };
     return tile;
 }
@@ -123,7 +124,7 @@ void BuildLevelSelectPage(engine::Scene& scene, int biome) {
                                 .entity();
     authoring::UiLabel(scene, "PageName", title, {{0.5f, 0.5f}, {0, 0}, {560, 100}},
                        std::string(kBiomeNames[biome - 1]), {64, kMenuInk});
-    BuildGoToButton(scene, menu, {{0, 1}, {150, -80}, {240, 110}}, "Menu", "Start");
+    BuildGoToButton(scene, menu, {{0, 1}, {150, -80}, {240, 110}}, "Menu", scene::kStart);
     BuildLivesPanel(scene, menu, {{1, 1}, {-255, -80}, {470, 120}});
     BuildLevelGrid(scene, menu, biome);
     BuildBiomeStrip(scene, menu, biome);

@@ -1,40 +1,32 @@
 #include "content/scene_table.h"
 
-#include <string>
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue::content {
 
 engine::SceneTable BuildSceneTable() {
     engine::SceneTable table;
-    table.Add("Load Splash", BuildLoadSplash);
-    table.Add("Start", BuildStart);
-    table.Add("Trophy", BuildTrophy);
-    for (int biome = 1; biome <= 5; ++biome) {
-        table.Add("LevelSelectCanvas" + std::to_string(biome),
+    table.Add(scene::kLoadSplash, BuildLoadSplash);
+    table.Add(scene::kStart, BuildStart);
+    table.Add(scene::kTrophy, BuildTrophy);
+    for (int biome = 1; biome <= scene::kLevelSelectPages; ++biome) {
+        table.Add(scene::LevelSelectPage(biome),
                   [biome](engine::Scene& scene) { BuildLevelSelectPage(scene, biome); });
     }
-    table.Add("Level_Campaign", BuildLevelCampaign);
-    table.Add("Level_Campaign_Tutorial", BuildCampaignTutorial);
-    table.Add("Level_Hangry", BuildLevelHangry);
-    table.Add("Level_Hangry_Tutorial Throw", BuildHangryThrowTutorial);
-    table.Add("Level_Hangry_Tutorial Tap", BuildHangryTapTutorial);
-    for (int biome = 1; biome <= 4; ++biome) {
-        table.Add("Transition Biome " + std::to_string(biome),
+    table.Add(scene::kLevelCampaign, BuildLevelCampaign);
+    table.Add(scene::kLevelCampaignTutorial, BuildCampaignTutorial);
+    table.Add(scene::kLevelHangry, BuildLevelHangry);
+    table.Add(scene::kLevelHangryTutorialThrow, BuildHangryThrowTutorial);
+    table.Add(scene::kLevelHangryTutorialTap, BuildHangryTapTutorial);
+    for (int biome = 1; biome <= scene::kBiomeTransitions; ++biome) {
+        table.Add(scene::BiomeTransition(biome),
                   [biome](engine::Scene& scene) { BuildBiomeTransition(scene, biome); });
     }
-    table.Add("Transition end of game", BuildEndOfGame);
-    table.Add("Bug Zoo", BuildBugZoo);
-    table.Add("Swarm", BuildSwarm);
-    table.Add("Achievements", BuildAchievementList);
+    table.Add(scene::kTransitionEndOfGame, BuildEndOfGame);
+    table.Add(scene::kBugZoo, BuildBugZoo);
+    table.Add(scene::kSwarm, BuildSwarm);
+    table.Add(scene::kAchievements, BuildAchievementList);
     return table;
-}
-
-bool IsPlayScene(std::string_view name) {
-    for (std::string_view play :
-         {"Level_Campaign", "Level_Campaign_Tutorial", "Level_Hangry",
-          "Level_Hangry_Tutorial Throw", "Level_Hangry_Tutorial Tap", "Bug Zoo"})
-        if (name == play) return true;
-    return false;
 }
 
 }  // namespace snaptongue::content

@@ -1,8 +1,6 @@
 #pragma once
 // The one table of the game's scenes: name -> authoring function.
 
-#include <string_view>
-
 #include "content/play_field.h"
 #include "engine/core/scene_table.h"
 
@@ -12,10 +10,8 @@ class Scene;
 
 namespace snaptongue::content {
 
+// Each scene under its name (game/scenes/scene_names.h).
 engine::SceneTable BuildSceneTable();
-// The scenes a game is played in (the campaign, the timer mode, the tutorials, the zoo), as
-// against the menus and cut scenes around them.
-bool IsPlayScene(std::string_view name);
 
 // The authoring functions, one file each (the level-select pages and the biome transitions
 // share theirs).

@@ -27,6 +27,7 @@
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
 #include "game/scenes/quit_play_controller.h"
+#include "game/scenes/scene_names.h"
 #include "game/ui/frog_blink_controller.h"
 #include "game/ui/settings_panel.h"
 #include "game/ui/twitch.h"
@@ -59,7 +60,7 @@ void BuildBlinkingFrog(engine::Scene& scene, const MenuScreen& menu) {
     demo.navigable = false;  // a secret: the keyboard focus never lands on it
     const engine::Ref<LevelManager> levels(menu.levels);
     demo.onClick = [levels] {
-        if (levels) levels->LoadLevel("Bug Zoo");
+        if (levels) levels->LoadLevel(scene::kBugZoo);
     };
     auto& blink = frog.entity().AddComponent<FrogBlinkController>();
     blink.displayImage = &frog;
@@ -87,7 +88,7 @@ void BuildMenuButtons(engine::Scene& scene, const MenuScreen& menu) {
                             authoring::Call(method, &ClickMethodToggle::Toggle));
     toggle.label = aim.entity().GetComponentInChildren<engine::UIText>();
     toggle.label->fontSize = 40;
-    BuildGoToButton(scene, menu, {{0.5f, 0.5f}, {0, -240}, {520, 130}}, "Bestiary", "Trophy");
+    BuildGoToButton(scene, menu, {{0.5f, 0.5f}, {0, -240}, {520, 130}}, "Bestiary", scene::kTrophy);
     BuildMusicButton(scene, canvas, {{1, 1}, {-100, -100}, {130, 130}});
 
     const engine::Ref<QuitPlayController> dialog(menu.quit);
@@ -125,7 +126,7 @@ void BuildLifetimeReadouts(engine::Scene& scene, const MenuScreen& menu) {
 // Beside the bestiary, as the aiming choice stands beside the timer mode.
 void BuildAchievementsButton(engine::Scene& scene, const MenuScreen& menu) {
     auto& button = BuildGoToButton(scene, menu, {{0.5f, 0.5f}, {430, -240}, {330, 110}},
-                                   "Achievements", "Achievements");
+                                   "Achievements", scene::kAchievements);
     button.entity().GetComponentInChildren<engine::UIText>()->fontSize = 40;
 }
 

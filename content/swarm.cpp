@@ -23,6 +23,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/bugs/bug.h"
+#include "game/bugs/field_edges.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/progress/access_save_data.h"
@@ -61,8 +62,8 @@ class Swarm : public BugField {
         if (!accessSaveData->GetClickMethod()) accessSaveData->SetClickMethod(true);
         tongue->LoadInputMethod();
         for (int i = 0; i < bugs; ++i) {
-            const float x = GameplayRandom().RandomReal(1, 17);
-            const float y = GameplayRandom().RandomReal(3, 9);
+            const float x = GameplayRandom().RandomReal(field::kRoamLeft, field::kRoamRight);
+            const float y = GameplayRandom().RandomReal(field::kRoamBottom, field::kRoamTop);
             LetIn({x, y});
         }
     }
@@ -103,17 +104,17 @@ class Swarm : public BugField {
     // The edges the yardstick lets its replacements in from: left or right at a height of 2 to
     // 10, or the top.
     void SpawnNewBug() {
+        constexpr float kLowest = field::kLowestSideEntry;
         engine::Vec2 at;
         switch (GameplayRandom().RandomInt(0, 2)) {
             case 0:
-                at = {0, GameplayRandom().RandomReal(2, 10)};
+                at = {field::kLeft, GameplayRandom().RandomReal(kLowest, field::kTop)};
                 break;
             case 1:
-                at = {engine::Camera::kFieldSize.x, GameplayRandom().RandomReal(2, 10)};
+                at = {field::kRight, GameplayRandom().RandomReal(kLowest, field::kTop)};
                 break;
             default:
-                at = {GameplayRandom().RandomReal(0, engine::Camera::kFieldSize.x),
-                      engine::Camera::kFieldSize.y};
+                at = {GameplayRandom().RandomReal(field::kLeft, field::kRight), field::kTop};
                 break;
         }
         LetIn(at);

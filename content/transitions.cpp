@@ -27,6 +27,7 @@
 #include "game/progress/lifetime_readouts.h"
 #include "game/scenes/cog_timer_left.h"
 #include "game/scenes/level_manager.h"
+#include "game/scenes/scene_names.h"
 #include "game/scenes/transition_controller.h"
 #include "game/ui/cogs.h"
 #include "game/ui/object_movement.h"
@@ -193,7 +194,7 @@ void BuildEndOfGame(engine::Scene& scene) {
     kills.accessSaveData = menu.save;
     kills.killCountText = &authoring::UiLabel(
         scene, "EndKills", panel, {{0.5f, 0.5f}, {250, -110}, {320, 110}}, "", {80, kMenuInk});
-    BuildGoToButton(scene, menu, {{0.5f, 0.5f}, {0, -420}, {320, 130}}, "Menu", "Start");
+    BuildGoToButton(scene, menu, {{0.5f, 0.5f}, {0, -420}, {320, 130}}, "Menu", scene::kStart);
 
     // Left alone, the screen goes back to the title after a while.
     auto& cog =

@@ -14,6 +14,7 @@
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/progress/access_save_data.h"
+#include "game/scenes/scene_names.h"
 #include "game/ui/bestiary_shelf.h"
 #include "game/ui/popup_beastiary.h"
 
@@ -65,7 +66,7 @@ void BuildTrophy(engine::Scene& scene) {
                                 .entity();
     authoring::UiLabel(scene, "ShelfHeading", title, {{0.5f, 0.5f}, {0, 18}, {720, 80}}, "Bestiary",
                        {64, kMenuInk});
-    BuildGoToButton(scene, menu, {{0, 1}, {150, -80}, {240, 110}}, "Menu", "Start");
+    BuildGoToButton(scene, menu, {{0, 1}, {150, -80}, {240, 110}}, "Menu", scene::kStart);
 
     auto& shelf = scene.CreateEntity("BestiaryShelf").AddComponent<BestiaryShelf>();
     shelf.accessSaveData = menu.save;

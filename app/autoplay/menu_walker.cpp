@@ -8,11 +8,10 @@
 #include "engine/core/scene.h"
 #include "game/progress/access_save_data.h"
 #include "game/scenes/level_select.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue::app {
 namespace {
-
-constexpr const char* kLevelSelectPrefix = "LevelSelectCanvas";
 
 std::optional<engine::Vec2> Button(const FieldView& view, const std::string& label) {
     const auto it = view.buttons.find(label);
@@ -44,10 +43,9 @@ std::optional<engine::Vec2> LevelToPlay(engine::Scene& scene, const FieldView& v
 
 std::optional<engine::Vec2> MenuButtonToPress(engine::Scene& scene, const FieldView& view) {
     const std::string& name = scene.name();
-    if (name == "Start") return Button(view, "Play");
-    if (name.rfind(kLevelSelectPrefix, 0) == 0) {
-        const int biome =
-            std::atoi(name.c_str() + std::char_traits<char>::length(kLevelSelectPrefix));
+    if (name == scene::kStart) return Button(view, "Play");
+    if (name.rfind(scene::kLevelSelectPrefix, 0) == 0) {
+        const int biome = std::atoi(name.c_str() + scene::kLevelSelectPrefix.size());
         return LevelToPlay(scene, view, biome);
     }
     return std::nullopt;  // the splash and the cut scenes move on by themselves

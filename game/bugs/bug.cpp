@@ -6,12 +6,11 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/sound/audio_source.h"
+#include "game/bugs/field_edges.h"
 #include "game/bugs/kill_effect.h"
 
 namespace snaptongue {
 namespace {
-
-constexpr float kFieldMiddleX = 9;
 
 KillEffect* FindEffect(const engine::Component& self, std::string_view name) {
     engine::Entity* holder = self.FindEntity(name);
@@ -121,24 +120,21 @@ engine::Vec2 Bug::Vector2DirectionWithSpeed(float x, float y, float kindSpeed) c
 }
 
 engine::Vec2 Bug::RandomSpawnLocation() {
-    if (GameplayRandom().RandomInt(1, 2) == 1) return RandomSpawn_LR_Only();
-    log().Info("Spawn from Top");
-    return {static_cast<float>(GameplayRandom().RandomInt(0, 18)), 10};
+    return Logged(field::RandomEdgePoint(GameplayRandom()));
 }
 
 engine::Vec2 Bug::RandomSpawn_LR_Only() {
-    float x = 0;
-    if (GameplayRandom().RandomInt(1, 2) == 1) {
-        log().Info("Spawn from Left");
-    } else {
-        log().Info("Spawn from Right");
-        x = 18;
-    }
-    return {x, static_cast<float>(GameplayRandom().RandomInt(2, 10))};
+    return Logged(field::RandomSidePoint(GameplayRandom()));
+}
+
+engine::Vec2 Bug::Logged(field::EdgePoint point) const {
+    constexpr const char* kLines[] = {"Spawn from Left", "Spawn from Right", "Spawn from Top"};
+    log().Info(kLines[static_cast<int>(point.edge)]);
+    return point.at;
 }
 
 float Bug::TowardsCenter() const {
-    return rB2D->Position().x > kFieldMiddleX ? -1.0f : 1.0f;
+    return rB2D->Position().x > field::kMiddleX ? -1.0f : 1.0f;
 }
 
 engine::Vec2 Bug::BodyPosition() const {

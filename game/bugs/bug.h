@@ -22,6 +22,7 @@
 #include "engine/render/sprite.h"
 #include "game/bugs/bug_field.h"
 #include "game/bugs/bug_kind.h"
+#include "game/bugs/field_edges.h"
 
 namespace engine {
 class AudioSource;
@@ -118,13 +119,15 @@ class Bug : public engine::Component {
     bool useSecondary = false;
     bool useTertiary = false;  // wins over useSecondary
     // The roaming box.
-    float xRangeMin = 1;
-    float xRangeMax = 17;
-    float yRangeMin = 3;
-    float yRangeMax = 9;
+    float xRangeMin = field::kRoamLeft;
+    float xRangeMax = field::kRoamRight;
+    float yRangeMin = field::kRoamBottom;
+    float yRangeMax = field::kRoamTop;
     engine::RigidBody* rB2D = nullptr;  // the own entity's body
 
   private:
+    // The point, with its edge logged ("Spawn from Left", "... Right", "... Top").
+    engine::Vec2 Logged(field::EdgePoint point) const;
     void CopyEffect(const KillEffect* effect, engine::Vec3 at);
 };
 

@@ -51,10 +51,10 @@ class Tongue : public engine::Component {
     // Right edge (x) of the aiming box.
     engine::Ref<engine::RectTransform> tonguePullRightLimit;
     engine::Ref<AudioSoundFX> audioSoundFX;
-    // The authored timings, in seconds at speed factor 1.
-    static constexpr float kRecoilSeconds = 0.25f;  // a recoil
-    static constexpr float kShootSeconds = 0.25f;   // a stretch of length factor 1
-    static constexpr float kWaitSeconds = 0.1f;     // the hold at full length
+    // The authored timings, in seconds at speed factor 1: the rule's defaults (TongueTiming).
+    static constexpr float kRecoilSeconds = TongueTiming{}.recoilDurationStart;
+    static constexpr float kShootSeconds = TongueTiming{}.shootDurationStart;
+    static constexpr float kWaitSeconds = TongueTiming{}.waitTime;
 
     // Seconds at speed factor 1; all three must be positive.
     float recoilDurationStart = kRecoilSeconds;

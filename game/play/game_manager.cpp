@@ -10,6 +10,7 @@
 #include "game/audio/music_player.h"
 #include "game/bugs/bug.h"
 #include "game/bugs/bug_kinds.h"
+#include "game/bugs/field_edges.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/progress/access_save_data.h"
@@ -25,9 +26,6 @@ namespace {
 constexpr float kSpawnInterval = 0.1f;
 constexpr float kPowerUpHintDelay = 1.0f;
 constexpr float kStarSoundDelay = 0.2f;
-constexpr int kLeftX = 0;
-constexpr int kRightX = 18;
-constexpr int kTopY = 10;
 
 }  // namespace
 
@@ -99,18 +97,15 @@ bool GameManager::ReadFingerInput() {
 }
 
 engine::Vec2 GameManager::RandomSpawnLocation() {
-    return GameplayRandom().RandomInt(1, 2) == 1 ? RandomSpawn_LR_Only() : RandomSpawn_T_Only();
+    return field::RandomEdgePoint(GameplayRandom()).at;
 }
 
 engine::Vec2 GameManager::RandomSpawn_LR_Only() {
-    const int side = GameplayRandom().RandomInt(1, 2);
-    const int height = GameplayRandom().RandomInt(2, 10);
-    return {static_cast<float>(side == 1 ? kLeftX : kRightX), static_cast<float>(height)};
+    return field::RandomSidePoint(GameplayRandom()).at;
 }
 
 engine::Vec2 GameManager::RandomSpawn_T_Only() {
-    return {static_cast<float>(GameplayRandom().RandomInt(kLeftX, kRightX)),
-            static_cast<float>(kTopY)};
+    return field::RandomTopPoint(GameplayRandom()).at;
 }
 
 engine::Vec2 GameManager::EntryPointOf(EntryPoint entry) {
@@ -122,9 +117,9 @@ engine::Vec2 GameManager::EntryPointOf(EntryPoint entry) {
         case EntryPoint::Top:
             return RandomSpawn_T_Only();
         case EntryPoint::LeftEdgeBand:
-            return {kLeftX, GameplayRandom().RandomReal(4, 8.5f)};
+            return {field::kLeft, GameplayRandom().RandomReal(4, 8.5f)};
         case EntryPoint::LeftEdgeLanes:
-            return {kLeftX, static_cast<float>(GameplayRandom().RandomInt(4, 6))};
+            return {field::kLeft, static_cast<float>(GameplayRandom().RandomInt(4, 6))};
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include "game/progress/progress_lost.h"
 #include "game/progress/saturating.h"
 #include "game/scenes/level_manager.h"
+#include "game/scenes/scene_names.h"
 #include "game/ui/notification_popup.h"
 
 namespace snaptongue {
@@ -63,7 +64,7 @@ void AccessSaveData::CheckToDisplayNotificationTestWarning() {
     LevelManager* manager = levelManager.get();
     if (!popup || !manager) return;
     const std::string scene = manager->CurrentLevelName();
-    if ((test_IAP && scene == "Start") || (test_Trophy && scene == "Trophy")) {
+    if ((test_IAP && scene == scene::kStart) || (test_Trophy && scene == scene::kTrophy)) {
         popup->TestVersionWarning();
     }
 }
@@ -283,7 +284,7 @@ void AccessSaveData::ResetAllSaveData() {
     shared_.localSaveData = saveData;
     UpdateSaveData(saveData);
     RefreshBackup(true);
-    if (LevelManager* manager = levelManager.get()) manager->LoadLevel("Load Splash");
+    if (LevelManager* manager = levelManager.get()) manager->LoadLevel(scene::kLoadSplash);
 }
 
 void AccessSaveData::ResetHelpScreens() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/entity.h"
 #include "game/scenes/level_manager.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue {
 
@@ -13,7 +14,7 @@ void CogTimerLeft::Update() {
     transform().Rotate(kDegreesPerFrame);
     cogTimer -= DeltaTime();
     // Asked again every frame until the scene is replaced; the engine takes the last request.
-    if (cogTimer <= 0 && levelManager) levelManager->LoadLevel("Start");
+    if (cogTimer <= 0 && levelManager) levelManager->LoadLevel(scene::kStart);
 }
 
 }  // namespace snaptongue

@@ -6,6 +6,7 @@
 #include "engine/uikit/ui_input_field.h"
 #include "game/progress/access_save_data.h"
 #include "game/scenes/level_manager.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue {
 
@@ -19,7 +20,7 @@ void JumpToLevel::GoToLevel() {
     x = level;
     accessSaveData->ResetCutSceneButtonONLY(x);
     accessSaveData->SetCurrentLevel(x);
-    if (levelManager) levelManager->LoadLevel("Level_Campaign");
+    if (levelManager) levelManager->LoadLevel(scene::kLevelCampaign);
 }
 
 }  // namespace snaptongue

@@ -4,6 +4,7 @@
 #include "game/progress/access_save_data.h"
 #include "game/progress/saturating.h"
 #include "game/scenes/level_manager.h"
+#include "game/scenes/scene_names.h"
 #include "game/ui/notification_popup.h"
 
 namespace snaptongue {
@@ -14,13 +15,13 @@ namespace {
 struct BiomeTransition {
     int lastLevel;
     int flag;
-    const char* scene;
+    int biome;  // the biome it follows
 };
 constexpr BiomeTransition kTransitions[] = {
-    {20, 0, "Transition Biome 1"},
-    {40, 1, "Transition Biome 2"},
-    {60, 2, "Transition Biome 3"},
-    {80, 3, "Transition Biome 4"},
+    {20, 0, 1},
+    {40, 1, 2},
+    {60, 2, 3},
+    {80, 3, 4},
 };
 constexpr int kLastLevel = 100;
 
@@ -42,51 +43,51 @@ void LevelLifeController::LevelSelectButtonPress(const std::string& option) {
     if (option == "hangry") {
         const bool throwMethod = accessSaveData->GetClickMethod();
         if (throwMethod && !accessSaveData->GetTutorialComplete_Timer_Throw())
-            Load("Level_Hangry_Tutorial Throw");
+            Load(scene::kLevelHangryTutorialThrow);
         else if (!throwMethod && !accessSaveData->GetTutorialComplete_Timer_Tap())
-            Load("Level_Hangry_Tutorial Tap");
+            Load(scene::kLevelHangryTutorialTap);
         else
-            Load("Level_Hangry");
+            Load(scene::kLevelHangry);
     } else if (option == "replay") {
-        Load(active == "Level_Hangry" ? "Level_Hangry" : "Level_Campaign");
+        Load(active == scene::kLevelHangry ? scene::kLevelHangry : scene::kLevelCampaign);
     } else if (option == "next") {
         const int level = accessSaveData->GetCurrentLevel();
         // The flag is asked only for the level that ends its biome: asking consumes it.
         for (const BiomeTransition& t : kTransitions) {
             if (level == t.lastLevel && accessSaveData->NeedBiomeTransition(t.flag)) {
-                Load(t.scene);
+                Load(scene::BiomeTransition(t.biome));
                 return;
             }
         }
         if (level == kLastLevel) {
-            Load("Transition end of game");
+            Load(scene::kTransitionEndOfGame);
             return;
         }
         accessSaveData->SetCurrentLevel(SaturatingAdd(level, 1));
-        Load("Level_Campaign");
+        Load(scene::kLevelCampaign);
     } else {
-        Load("Start");
+        Load(scene::kStart);
     }
 }
 
 void LevelLifeController::LevelSelectButtonPress(int level) {
     if (OutOfLives()) return;
     if (!accessSaveData->GetTutorialComplete_Campaign()) {
-        Load("Level_Campaign_Tutorial");
+        Load(scene::kLevelCampaignTutorial);
         return;
     }
     for (const BiomeTransition& t : kTransitions) {
         if (level == t.lastLevel + 1 && accessSaveData->NeedBiomeTransition(t.flag)) {
-            Load(t.scene);
+            Load(scene::BiomeTransition(t.biome));
             return;
         }
     }
     if (level == kLastLevel + 1) {
-        Load("Transition end of game");
+        Load(scene::kTransitionEndOfGame);
         return;
     }
     accessSaveData->SetCurrentLevel(level);
-    Load("Level_Campaign");
+    Load(scene::kLevelCampaign);
 }
 
 }  // namespace snaptongue

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "game/audio/music_player.h"
 #include "game/progress/access_save_data.h"
+#include "game/scenes/scene_names.h"
 #include "game/ui/popup_load_image.h"
 
 namespace snaptongue {
@@ -19,7 +20,7 @@ void LevelManager::LoadLevel(const std::string& name) {
     // The persistent player is found whichever scene it came from.
     musicPlayer = FindObjectOfType<MusicPlayer>();
     // The play scenes fade the music out themselves when they start.
-    if (musicPlayer && name != "Level_Campaign" && name != "Level_Hangry") {
+    if (musicPlayer && name != scene::kLevelCampaign && name != scene::kLevelHangry) {
         log().Info("Turning ON music from within the GameManager");
         musicPlayer->StartMusicPlayer();
     }
@@ -28,23 +29,23 @@ void LevelManager::LoadLevel(const std::string& name) {
 }
 
 std::string LevelManager::LevelSelectPageForLevel(int level) {
-    if (level >= 101) return "Start";
-    if (level >= 81) return "LevelSelectCanvas5";
-    if (level >= 61) return "LevelSelectCanvas4";
-    if (level >= 41) return "LevelSelectCanvas3";
-    if (level >= 21) return "LevelSelectCanvas2";
-    return "LevelSelectCanvas1";
+    if (level >= 101) return scene::kStart;
+    if (level >= 81) return scene::LevelSelectPage(5);
+    if (level >= 61) return scene::LevelSelectPage(4);
+    if (level >= 41) return scene::LevelSelectPage(3);
+    if (level >= 21) return scene::LevelSelectPage(2);
+    return scene::LevelSelectPage(1);
 }
 
 std::string LevelManager::LevelSelectPageForBiome(int biome) {
-    if (biome >= 2 && biome <= 5) return "LevelSelectCanvas" + std::to_string(biome);
-    return "LevelSelectCanvas1";
+    if (biome >= 2 && biome <= scene::kLevelSelectPages) return scene::LevelSelectPage(biome);
+    return scene::LevelSelectPage(1);
 }
 
 void LevelManager::LevelSelectCanvas_Load() {
     accessSaveData = FindObjectOfType<AccessSaveData>();
     if (!accessSaveData) return;
-    LoadLevel(CurrentLevelName() == "Level_Campaign"
+    LoadLevel(CurrentLevelName() == scene::kLevelCampaign
                   ? LevelSelectPageForLevel(accessSaveData->GetCurrentLevel())
                   : LevelSelectPageForBiome(accessSaveData->GetHangryBiome()));
 }

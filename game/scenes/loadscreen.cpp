@@ -2,6 +2,7 @@
 
 #include "engine/uikit/ui_image.h"
 #include "game/scenes/level_manager.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue {
 
@@ -24,7 +25,7 @@ void Loadscreen::Update() {
     } else {
         SetAlpha(fadeValue > 0.5f ? 0 : 1);
     }
-    if (fadeValue < 0.5f && levelManager) levelManager->LoadLevel("Start");
+    if (fadeValue < 0.5f && levelManager) levelManager->LoadLevel(scene::kStart);
 }
 
 void Loadscreen::SetAlpha(float alpha) {

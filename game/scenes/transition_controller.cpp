@@ -4,6 +4,7 @@
 
 #include "engine/sound/audio_source.h"
 #include "game/scenes/level_manager.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue {
 
@@ -16,8 +17,7 @@ void TransitionController::Update() {
     // The latest moment first, one per frame: a long frame that passes several moments plays
     // the others in the frames after it.
     if (timer > kLeaveAt) {
-        if (levelManager)
-            levelManager->LoadLevel("LevelSelectCanvas" + std::to_string(nextLevelToLoad));
+        if (levelManager) levelManager->LoadLevel(scene::LevelSelectPage(nextLevelToLoad));
     } else if (timer > kSignAt && !signPlayed) {
         Play(signSound);
         signPlayed = true;
