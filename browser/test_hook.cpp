@@ -60,7 +60,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* snaptongue_test_view() {
     std::ostringstream out;
     out << std::boolalpha;
     out << "{\"scene\":" << Quoted(scene.name()) << ",\"frame\":" << game->time().frameCount
-        << ",\"screen\":" << view.screenSize << ",\"state\":" << Quoted(play.state)
+        << ",\"screen\":" << view.screenSize << ",\"safe\":[" << game->SafeArea().x << ','
+        << game->SafeArea().y << ',' << game->SafeArea().width << ',' << game->SafeArea().height
+        << "],\"state\":" << Quoted(play.state)
         << ",\"level\":" << play.level << ",\"throws\":" << play.throws
         << ",\"allowance\":" << play.allowance << ",\"stars\":" << play.stars
         << ",\"playable\":" << view.playable << ",\"decided\":" << view.decided << ",\"buttons\":{";

@@ -59,6 +59,7 @@ engine::Entity& UiSpan(engine::Scene& scene, const std::string& name, engine::En
     auto& rect = *e.GetComponent<engine::RectTransform>();
     rect.anchorMin = span.anchorMin;
     rect.anchorMax = span.anchorMax;
+    rect.overSafeEdges = span.overSafeEdges;
     return e;
 }
 
@@ -72,7 +73,9 @@ engine::UIImage& UiPicture(engine::Scene& scene, const std::string& name, engine
 
 engine::UIImage& UiFill(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                         engine::Color color) {
-    auto& rectangle = UiSpan(scene, name, parent, {}).AddComponent<engine::UIImage>();
+    Span whole;
+    whole.overSafeEdges = true;
+    auto& rectangle = UiSpan(scene, name, parent, whole).AddComponent<engine::UIImage>();
     rectangle.color = color;
     return rectangle;
 }

@@ -39,6 +39,8 @@ struct Span {
     engine::Vec2 position;
     engine::Vec2 size;
     engine::Vec2 pivot{0.5f, 0.5f};
+    // Over the whole screen, under a notch too, not only the canvas's safe area (a backdrop).
+    bool overSafeEdges = false;
 };
 
 // Cell `index` of a grid of `columns` by `rows` laid out row by row from the top left, as an
@@ -66,8 +68,8 @@ engine::Entity& UiSpan(engine::Scene& scene, const std::string& name, engine::En
                        const Span& span);
 engine::UIImage& UiPicture(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                            const Place& place, const std::string& image);
-// A plain colour rectangle over the whole parent (a dimmer behind a popup); it takes the
-// clicks meant for what lies under it.
+// A plain colour rectangle over the whole parent (a dimmer behind a popup; on a canvas, over
+// the screen's hidden edges too); it takes the clicks meant for what lies under it.
 engine::UIImage& UiFill(engine::Scene& scene, const std::string& name, engine::Entity& parent,
                         engine::Color color);
 

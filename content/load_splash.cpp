@@ -15,7 +15,9 @@ void BuildLoadSplash(engine::Scene& scene) {
     scene.CreateEntity("LevelManager").AddComponent<LevelManager>();
     engine::Entity& canvas = authoring::MakeCanvas(scene, "SplashCanvas", 0);
     // Over the whole screen whatever its shape: the picture covers it, its edges cut off.
-    auto& picture = authoring::UiSpan(scene, "SplashPicture", canvas, {})
+    authoring::Span screen;
+    screen.overSafeEdges = true;
+    auto& picture = authoring::UiSpan(scene, "SplashPicture", canvas, screen)
                         .AddComponent<engine::UIImage>(authoring::ImageSprite(scene, "splash"));
     picture.raycastTarget = false;
     picture.preserveAspect = picture.coverRect = true;

@@ -162,10 +162,11 @@ Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraControl
 
 Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, "BeastiaryCanvas", kCanvasBestiary);
-    // The whole canvas, whatever the screen's shape, so that its dimmer leaves no edge bright.
+    // The whole screen, whatever its shape and what the device hides of it, so that its dimmer
+    // leaves no edge bright.
     engine::Entity& panel = authoring::UiSpan(
         scene, "BeastiaryPopup", canvas,
-        {{0, 0}, {1, 1}, Parked(canvas, CanvasSlider::kRestScreenHeights)});
+        {{0, 0}, {1, 1}, Parked(canvas, CanvasSlider::kRestScreenHeights), {}, {0.5f, 0.5f}, true});
     auto& slider = panel.AddComponent<CanvasSlider>();
     slider.slideFromTop = true;
     slider.popupTurns = &ScenePopupTurns(scene);

@@ -190,6 +190,15 @@ try {
 
   // The title menu; the first tap ("Play") unlocks the sound.
   await playUntil(page, (v) => v.scene === 'Start' && v.buttons.Play, 'the title menu', 30);
+  // What the device hides of the edges reaches the game, which lays its UI out inside the rest.
+  await page.evaluate(() => Module._snaptongue_set_safe_area(60, 0, 60, 40));
+  await page.waitForTimeout(300);
+  const inset = await view(page);
+  await page.evaluate(() => Module._snaptongue_set_safe_area(0, 0, 0, 0));
+  check(logs.includes('[info] Safe area insets: 60 0 60 40') && inset.safe[0] === 60 &&
+        inset.safe[1] === 40 && inset.safe[2] === inset.screen[0] - 120,
+        `safe area: insets from the page give the game ${JSON.stringify(inset.safe)}`);
+
   // Headless chromium may start the sound without a gesture; a phone's browser holds it, as
   // here, until the first tap.
   const soundAtStart = await page.evaluate(() => {

@@ -27,6 +27,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
+#include "engine/core/safe_area.h"
 #include "engine/core/scene_table.h"
 #include "engine/core/time.h"
 
@@ -105,6 +106,10 @@ class Engine {
     const std::vector<std::filesystem::path>& assetRoots() const { return assetRoots_; }
     // The window (or headless virtual screen) in pixels.
     Vec2 ScreenSize() const;
+    // The part of the screen nothing of the device hides, in pixels (origin bottom-left).
+    Rect SafeArea() const { return safeInsets_.Inside(ScreenSize()); }
+    const SafeInsets& safeInsets() const { return safeInsets_; }
+    void SetSafeInsets(const SafeInsets& insets) { safeInsets_ = insets; }
     bool IsHeadless() const { return config_.backend == BackendKind::Headless; }
     const EngineConfig& config() const { return config_; }
 
@@ -132,6 +137,7 @@ class Engine {
     Random gameplayRandom_;
     Random decorationRandom_;
     Platform platform_;
+    SafeInsets safeInsets_;
     Time time_;
     std::filesystem::path dataPath_;
     std::vector<std::filesystem::path> assetRoots_;

@@ -20,6 +20,9 @@ class RectTransform final : public Component {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 size{100, 100};
+    // Directly below a canvas: laid out over the whole screen rather than its safe area (a
+    // backdrop or a dimmer that must reach under a notch).
+    bool overSafeEdges = false;
 
     // On the screen, pixels with the origin at the bottom-left.
     Rect ScreenRect() const;

@@ -24,9 +24,21 @@ UiFrame ScreenFrame(const Entity& entity, float scale) {
     return f;
 }
 
-UiFrame ParentFrame(const Entity& entity) {
+// The part of a canvas that its elements are laid out in: what nothing of the device hides.
+UiFrame SafeFrame(const Entity& entity, float scale) {
+    const Rect safe = entity.engine().SafeArea();
+    UiFrame f;
+    f.unitsToPixels = {scale, scale};
+    f.localRect = {safe.x / scale, safe.y / scale, safe.width / scale, safe.height / scale};
+    return f;
+}
+
+UiFrame ParentFrame(const Entity& entity, const RectTransform* rt) {
     const Entity* parent = entity.transform().Parent();
-    return parent ? FrameOf(*parent) : ScreenFrame(entity, 1);
+    if (!parent) return ScreenFrame(entity, 1);
+    if (const auto* canvas = parent->GetComponent<Canvas>(); canvas && !(rt && rt->overSafeEdges))
+        return SafeFrame(*parent, canvas->ScaleFactor());
+    return FrameOf(*parent);
 }
 }  // namespace
 
@@ -34,8 +46,8 @@ UiFrame FrameOf(const Entity& entity) {
     // A canvas's rectangle is the whole screen, whatever RectTransform it carries.
     if (const auto* canvas = entity.GetComponent<Canvas>())
         return ScreenFrame(entity, canvas->ScaleFactor());
-    const UiFrame parent = ParentFrame(entity);
     const auto* rt = entity.GetComponent<RectTransform>();
+    const UiFrame parent = ParentFrame(entity, rt);
     if (!rt) return parent;
     const Vec2 parentSize = parent.localRect.Size();
     const Vec2 size = Scale(parentSize, rt->anchorMax - rt->anchorMin) + rt->size;

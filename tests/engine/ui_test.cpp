@@ -81,6 +81,19 @@ TEST_F(UiTest, AnchorsPivotsAndScalesPlaceElementsInScreenPixels) {
     ExpectRect(inner, {-460, 480, 100, 50});
 }
 
+TEST_F(UiTest, ElementsKeepInsideTheSafeAreaUnlessMarkedOverItsEdges) {
+    game.engine().SetSafeInsets({60, 0, 40, 20});  // a notch at the left, a home bar below
+    auto& corner = Element("corner", canvas, {1, 0}, {1, 0}, {-100, 50}, {200, 100}, {1, 0});
+    ExpectRect(corner, {770, 45, 100, 50});  // 40 px in from the right, 20 up
+    auto& band = Element("band", canvas, {0, 1}, {1, 1}, {0, -60}, {-40, 120});
+    ExpectRect(band, {70, 480, 840, 60});
+    // The canvas's scale still follows the whole screen.
+    auto& backdrop = Element("backdrop", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    ExpectRect(backdrop, {60, 20, 860, 520});
+    backdrop.GetComponent<engine::RectTransform>()->overSafeEdges = true;
+    ExpectRect(backdrop, {0, 0, 960, 540});
+}
+
 TEST_F(UiTest, AClickNeedsPressAndReleaseOnTheSameTopmostButton) {
     int below = 0, above = 0;
     auto& a = Element("below", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});

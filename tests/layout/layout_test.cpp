@@ -18,11 +18,13 @@ namespace {
 
 struct Screen {
     int width, height;
+    engine::SafeInsets insets;
 };
 
-// 16:9 small and large, 4:3, a 19.5:9 phone and 21:9.
-constexpr Screen kScreens[] = {{640, 360},  {1024, 768},  {1280, 720},
-                               {1920, 1080}, {2340, 1080}, {2560, 1080}};
+// 16:9 small and large, 4:3, 21:9, and a 19.5:9 phone held sideways: a notch on one side, the
+// rounded corners on the other, the home bar along the bottom.
+constexpr Screen kScreens[] = {{640, 360},   {1024, 768},  {1280, 720},
+                               {1920, 1080}, {2560, 1080}, {2340, 1080, {120, 0, 120, 60}}};
 
 class Layout : public ::testing::Test {
   protected:
@@ -33,12 +35,13 @@ class Layout : public ::testing::Test {
     std::vector<std::string> FaultsOf(const std::string& scene, Screen screen,
                                       engine::SdlFonts& fonts) {
         testsupport::HeadlessGame game(snaptongue::content::BuildSceneTable(), scene,
-                                       testsupport::HeadlessOptions().Screen(screen.width,
-                                                                             screen.height));
+                                       testsupport::HeadlessOptions()
+                                           .Screen(screen.width, screen.height)
+                                           .Insets(screen.insets));
         game.StepSeconds(2);
-        const engine::Rect whole{0, 0, float(screen.width), float(screen.height)};
         std::vector<std::string> faults;
-        for (const std::string& f : testsupport::CheckLayout(game.scene(), fonts, whole))
+        for (const std::string& f :
+             testsupport::CheckLayout(game.scene(), fonts, game.engine().SafeArea()))
             faults.push_back(scene + " at " + std::to_string(screen.width) + "x" +
                              std::to_string(screen.height) + ": " + f);
         return faults;

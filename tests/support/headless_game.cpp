@@ -43,6 +43,7 @@ HeadlessGame::HeadlessGame(engine::SceneTable scenes, const std::string& firstSc
     config.logToStderr = options.logToStderr;
     config.rememberWindow = options.rememberWindow;
     engine_ = std::make_unique<engine::Engine>(std::move(config), std::move(scenes));
+    engine_->SetSafeInsets(options.insets);
     if (!firstScene.empty()) engine_->StartScene(firstScene);
 }
 

@@ -38,6 +38,7 @@ struct HeadlessOptions {
     std::vector<std::filesystem::path> assetRoots;
     bool logToStderr = false;
     bool rememberWindow = false;  // open the window as the stored settings say
+    engine::SafeInsets insets;    // what a phone's notch and corners would hide
     // Runs on the fresh data folder before the engine starts (to place a save or prefs file).
     std::function<void(const std::filesystem::path& dataDir)> prepareDataDir;
 
@@ -52,6 +53,7 @@ struct HeadlessOptions {
     }
     HeadlessOptions& EchoLog(bool echo = true) { return logToStderr = echo, *this; }
     HeadlessOptions& RememberWindow() { return rememberWindow = true, *this; }
+    HeadlessOptions& Insets(engine::SafeInsets i) { return insets = i, *this; }
     HeadlessOptions& PrepareDataDir(std::function<void(const std::filesystem::path&)> f) {
         return prepareDataDir = std::move(f), *this;
     }

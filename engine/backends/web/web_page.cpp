@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -12,6 +13,7 @@ namespace {
 
 Engine* running = nullptr;
 uint32_t reasons = 0;
+SafeInsets insets;  // kept until the engine runs, if the page is quicker
 
 // A held game skips its frames; the first one after is clamped like any long frame, so the game
 // goes on where it stopped.
@@ -54,6 +56,7 @@ void SetSoundSuspended(bool suspended) {
 
 void RunOnPage(Engine& engine) {
     running = &engine;
+    running->SetSafeInsets(insets);
     // Frame rate 0: the browser's animation frames pace the game (and stop in a hidden tab).
     emscripten_set_main_loop(Frame, 0, 1);
     __builtin_unreachable();
@@ -77,4 +80,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void snaptongue_page_pause(uint32_t reason, int 
                                                   : "Paused: the phone is upright");
     else
         running->log().Info("Resumed");
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void snaptongue_set_safe_area(float left, float top, float right,
+                                                              float bottom) {
+    using namespace engine::web;
+    const engine::SafeInsets now{left, top, right, bottom};
+    if (now == insets) return;
+    insets = now;
+    if (!running) return;
+    running->SetSafeInsets(insets);
+    std::string said = "Safe area insets:";
+    for (const float edge : {left, top, right, bottom}) said += " " + std::to_string(std::lround(edge));
+    running->log().Info(said);
 }

@@ -26,3 +26,6 @@ uint32_t PauseReasons();
 
 // Called by the page's script: `reason` (a PauseReason) starts or stops holding the game.
 extern "C" void snaptongue_page_pause(uint32_t reason, int held);
+// Called by the page's script (browser/safe_area.js) whenever the window changes: what the
+// device hides of each edge of the canvas, in the canvas's pixels (engine/core/safe_area.h).
+extern "C" void snaptongue_set_safe_area(float left, float top, float right, float bottom);
