@@ -11,7 +11,9 @@
 #include <system_error>
 
 #include "app/autoplay/autoplayer.h"
+#include "app/boards_session.h"
 #include "app/build_id.h"
+#include "app/replay/data_snapshot.h"
 #include "app/replay/replay_input.h"
 #include "app/stop_signals.h"
 #include "app/summary_line.h"
@@ -31,39 +33,6 @@ namespace snaptongue::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The files of the data folder that can change a game: the save, the preferences, and the
-// save's backup when the save itself is not a good record (the backup then takes its place).
-// The analytics and leaderboard logs only grow. A name that holds no regular file (a folder,
-// a pipe, a link loop) cannot go into a replay: `error` says which, and nothing is returned.
-std::optional<std::vector<DataFile>> SnapshotDataFolder(const fs::path& folder,
-                                                        std::string& error) {
-    auto read = [&](const std::string& name) -> std::optional<DataFile> {
-        const engine::FileRead file =
-            engine::ReadFileCapped(folder / name, kMaxSaveFileBytes * 16, "a data file");
-        if (file.status == engine::FileRead::Status::Missing) return std::nullopt;
-        if (!file.Ok()) {
-            if (error.empty()) error = "cannot record the data folder: " + file.error;
-            return std::nullopt;
-        }
-        return DataFile{name, file.bytes};
-    };
-    std::vector<DataFile> files;
-    const std::optional<DataFile> save = read(SaveStore::kFileName);
-    DecodedSave decoded;
-    SaveDecodeError decodeError;
-    const bool good = save && DecodeSaveData({reinterpret_cast<const uint8_t*>(save->bytes.data()),
-                                              save->bytes.size()},
-                                             decoded, decodeError);
-    if (save) files.push_back(*save);
-    if (!good) {
-        if (auto backup = read(std::string(SaveStore::kFileName) + ".bak"))
-            files.push_back(*backup);
-    }
-    if (auto prefs = read(engine::Prefs::kFileName)) files.push_back(*prefs);
-    if (!error.empty()) return std::nullopt;
-    return files;
-}
 
 // A fresh folder holding a replay's data files; removed with the object.
 class ReplayFolder {
@@ -159,6 +128,9 @@ SessionResult RunSession(const SessionPlan& plan) {
         if (!files) return result;
         r.dataFiles = std::move(*files);
     }
+    // A replay plays as it was recorded, offline.
+    const std::unique_ptr<BoardsSession> boards =
+        plan.replay ? nullptr : BoardsSession::Start(engine);
     const std::optional<int> level = plan.replay ? plan.replay->level : plan.level;
     if (level || plan.starBank) SetProgress(engine, level, plan.starBank);
     engine.StartScene(plan.replay ? plan.replay->scene : plan.scene);
@@ -211,6 +183,7 @@ SessionResult RunSession(const SessionPlan& plan) {
                           result.firstFrameSeconds * 1000, static_cast<long long>(shown.count()));
             engine.log().Info(ms);
         }
+        if (boards) boards->AfterFrame();
         if (plan.record) recorder.AfterFrame(next, engine.input());
         if (plan.record && !resizeReported && !(engine.ScreenSize() == screen)) {
             resizeReported = true;

@@ -13,8 +13,10 @@
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
+#include "game/platform/boards_game_service.h"
 #include "game/platform/game_service.h"
 #include "game/platform/local_leaderboard_screen.h"
+#include "game/platform/online_boards.h"
 #include "game/platform/service_settings.h"
 #include "game/progress/leader_board_manager.h"
 #include "game/scenes/level_manager.h"
@@ -46,6 +48,7 @@ LocalLeaderboardScreen::Board BuildBoard(engine::Scene& scene, engine::Entity& p
     authoring::UiLabel(scene, name + " BestLabel", panel, {{0.5f, 0.5f}, {x, 120}, {400, 60}},
                        "Best", {38, kMenuInk});
     LocalLeaderboardScreen::Board board;
+    board.type = look.type;
     board.leaderboardId = LeaderBoardManager::LeaderboardIdOn(look.type, scene.engine().platform());
     board.best = &authoring::UiLabel(scene, name + " Best", panel,
                                      {{0.5f, 0.5f}, {x, 45}, {700, 110}}, "", {84, kMenuInk});
@@ -57,8 +60,8 @@ LocalLeaderboardScreen::Board BuildBoard(engine::Scene& scene, engine::Entity& p
     return board;
 }
 
-LocalLeaderboardScreen& BuildScreen(engine::Scene& scene,
-                                    std::shared_ptr<LocalGameService> service) {
+LocalLeaderboardScreen& BuildScreen(engine::Scene& scene, std::shared_ptr<LocalGameService> service,
+                                    std::shared_ptr<BoardsGameService> online) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, "LeaderboardCanvas", kCanvasLeaderboards);
     auto& area = *canvas.GetComponent<engine::Canvas>();
     area.modal = true;
@@ -70,6 +73,7 @@ LocalLeaderboardScreen& BuildScreen(engine::Scene& scene,
                        "Leaderboards", {76, kMenuInk});
     auto& screen = canvas.AddComponent<LocalLeaderboardScreen>();
     screen.service = std::move(service);
+    screen.online = std::move(online);
     screen.screenCanvas = &area;
     for (const BoardLook& look : kBoards) screen.boards.push_back(BuildBoard(scene, panel, look));
     authoring::UiButton(scene, "LeaderboardClose", panel, {{0.5f, 0.5f}, {0, -350}, {300, 110}},
@@ -82,12 +86,15 @@ LocalLeaderboardScreen& BuildScreen(engine::Scene& scene,
 }  // namespace
 
 void BuildLeaderboards(engine::Scene& scene, const MenuScreen& menu) {
-    auto service = LeaderBoardManager::LocalService(scene.engine(), menu.rewards.settings.signIn);
+    std::shared_ptr<BoardsGameService> online = OnlineBoards::Service();
+    std::shared_ptr<LocalGameService> service =
+        online ? online->Local()
+               : LeaderBoardManager::LocalService(scene.engine(), menu.rewards.settings.signIn);
     auto& manager = scene.CreateEntity("LeaderBoardManager").AddComponent<LeaderBoardManager>();
     manager.notificationPopup = menu.popup;
     manager.levelManager = menu.levels;
-    manager.gameService = service;
-    BuildScreen(scene, service);
+    manager.gameService = online ? std::shared_ptr<GameService>(online) : service;
+    BuildScreen(scene, service, online);
 
     auto& button =
         authoring::UiButton(scene, "LeaderboardButton", *menu.canvas,

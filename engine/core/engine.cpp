@@ -120,10 +120,20 @@ void Engine::BuildScene(const std::string& name, const SceneBuilder& builder) {
     scene_->Adopt(std::move(kept));
     pause_.ForgetSceneReasons();
     time_.sceneStart = time_.now;
+    time_.sceneTime = 0;
+    // A scene's physics starts on the step, as it does in a fresh engine.
+    physics_->ResetAccumulator();
+    if (sceneObserver_) sceneObserver_(name);
     scene_->Build([&] { builder(*scene_); });
     // What only the scene before used goes now; what both use stays loaded.
     images_->ReleaseUnused();
     sound_->ReleaseUnused();
+}
+
+void Engine::Reseed(uint64_t seed) {
+    seed_ = seed;
+    gameplayRandom_.Seed(seed_);
+    decorationRandom_.Seed(SplitMix64(seed_));
 }
 
 void Engine::RunFrames(int64_t count) {
@@ -158,6 +168,7 @@ void Engine::BeginFrameTime() {
     time_.realDeltaTime = dt;
     time_.deltaTime = framePaused_ ? 0.0f : dt * timeScale_;
     time_.now += time_.deltaTime;
+    time_.sceneTime += time_.deltaTime;
     ++time_.frameCount;
 }
 

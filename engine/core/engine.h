@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,12 @@ class Engine {
     Random& decorationRandom() { return decorationRandom_; }
     const Clock& clock() const { return *clock_; }
     uint64_t Seed() const { return seed_; }
+    // Both random streams start again as an engine started with `seed` has them.
+    void Reseed(uint64_t seed);
+    // Called with a scene's name just before it is built (after the one before is gone).
+    void SetSceneObserver(std::function<void(const std::string& name)> observer) {
+        sceneObserver_ = std::move(observer);
+    }
 
     Platform platform() const { return platform_; }
     // A short rumble on a connected game controller, unless the player turned vibration off;
@@ -111,6 +118,8 @@ class Engine {
     const SafeInsets& safeInsets() const { return safeInsets_; }
     void SetSafeInsets(const SafeInsets& insets) { safeInsets_ = insets; }
     bool IsHeadless() const { return config_.backend == BackendKind::Headless; }
+    // From the next frame on, windowed frames too play the fixed frame time.
+    void SetFixedTimeWindowed(bool on) { config_.fixedTimeWindowed = on; }
     const EngineConfig& config() const { return config_; }
 
     // Windowed: writes the last drawn frame as a PNG. False (and logged) headless or on failure.
@@ -139,6 +148,7 @@ class Engine {
     Platform platform_;
     SafeInsets safeInsets_;
     Time time_;
+    std::function<void(const std::string&)> sceneObserver_;
     std::filesystem::path dataPath_;
     std::vector<std::filesystem::path> assetRoots_;
     bool ownsDataPath_ = false;

@@ -27,6 +27,8 @@ class PhysicsWorld {
     // write positions back and `dispatch` gets the trigger contacts that began in it.
     void Advance(float dt, const std::function<void(const std::vector<TriggerContact>&)>& dispatch);
 
+    // Drops the part of a step left over from the frames before.
+    void ResetAccumulator() { accumulator_ = 0; }
     float StepSeconds() const { return stepSeconds_; }
     int64_t StepCount() const { return steps_; }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/uikit/canvas.h"
 #include "engine/uikit/ui_text.h"
+#include "game/platform/boards_game_service.h"
 #include "game/platform/game_service.h"
 #include "game/platform/score_log.h"
 
@@ -27,12 +28,79 @@ std::string LocalLeaderboardScreen::RecentLines(const Scoreboard& board) {
     return lines;
 }
 
+std::string LocalLeaderboardScreen::OnlineBest(const BoardsView& view, const std::string& player) {
+    for (const BoardsRow& row : view.around) {
+        if (row.player == player)
+            return "#" + std::to_string(row.rank) + " of " + std::to_string(view.players) + ": " +
+                   std::to_string(row.score);
+    }
+    return "";
+}
+
+std::string LocalLeaderboardScreen::OnlineLines(const BoardsView* view, const std::string& player,
+                                                const std::vector<SentGame>& sent,
+                                                const std::string& board, size_t waiting,
+                                                bool reachable) {
+    std::string lines;
+    const auto line = [&](const std::string& text) {
+        if (!lines.empty()) lines += '\n';
+        lines += text;
+    };
+    const auto row = [&](const BoardsRow& r) {
+        line(std::to_string(r.rank) + ". " + (r.player == player ? "You" : r.name) + "   " +
+             std::to_string(r.score));
+    };
+    int64_t shown = 0;  // the last rank shown
+    if (view) {
+        for (const BoardsRow& r : view->top) {
+            row(r);
+            shown = r.rank;
+        }
+        for (const BoardsRow& r : view->around) {
+            if (r.rank <= shown) continue;
+            if (r.rank > shown + 1) line("...");
+            row(r);
+            shown = r.rank;
+        }
+    } else {
+        line(reachable ? "Asking the boards..." : "The boards cannot be reached");
+    }
+    std::string latest;
+    int count = 0;
+    for (const SentGame& game : sent) {
+        if (game.board != board || count == 3) continue;
+        latest +=
+            std::string(count++ ? ", " : "Latest: ") +
+            (game.status == "refused" ? "refused" : std::to_string(game.score) + " " + game.status);
+    }
+    if (!latest.empty()) line(latest);
+    if (waiting > 0)
+        line(std::to_string(waiting) + (waiting == 1 ? " game waits" : " games wait") +
+             " to be sent");
+    return lines;
+}
+
 void LocalLeaderboardScreen::Awake() {
     if (screenCanvas) screenCanvas->enabled = false;
 }
 
 void LocalLeaderboardScreen::Update() {
     if (service && service->TakeScreenRequest()) Open();
+    if (online && IsOpen()) ShowOnline();
+}
+
+void LocalLeaderboardScreen::ShowOnline() {
+    for (Board& board : boards) {
+        const std::optional<BoardsView>& view = online->View(board.type);
+        const std::string best = view ? OnlineBest(*view, online->Player()) : "";
+        if (board.best && !best.empty()) board.best->text = best;
+        if (board.recent) {
+            board.recent->fontSize = kOnlineFontSize;
+            board.recent->text =
+                OnlineLines(view ? &*view : nullptr, online->Player(), online->SentGames(),
+                            board.type, online->Waiting(), online->Reachable());
+        }
+    }
 }
 
 void LocalLeaderboardScreen::Open() {

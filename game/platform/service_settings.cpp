@@ -39,6 +39,12 @@ std::string Apply(ServiceSettings& settings, std::string_view key, std::string_v
         settings.advertising.gameId = std::string(value);
         return {};
     }
+    if (key == "boards.url") {
+        if (!IsBoardsUrl(value))
+            return "boards.url must be http://HOST[:PORT] or https://HOST[:PORT]";
+        settings.boardsUrl = std::string(value);
+        return {};
+    }
     bool* flag = key == "ads.testMode"   ? &settings.advertising.testMode
                  : key == "ads.noFill"   ? &settings.advertising.noFill
                  : key == "games.signIn" ? &settings.signIn
@@ -51,6 +57,34 @@ std::string Apply(ServiceSettings& settings, std::string_view key, std::string_v
 }
 
 }  // namespace
+
+bool IsBoardsUrl(std::string_view text) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (text.substr(0, scheme.size()) != scheme) continue;
+        std::string_view rest = text.substr(scheme.size());
+        if (!rest.empty() && rest.front() == '[') {
+            const size_t close = rest.find(']');
+            if (close == std::string_view::npos || close == 1) return false;
+            if (rest.substr(1, close - 1).find_first_not_of("0123456789abcdefABCDEF:") !=
+                std::string_view::npos)
+                return false;
+            rest = rest.substr(close + 1);
+        } else {
+            const size_t end = std::min(rest.find(':'), rest.size());
+            const std::string_view host = rest.substr(0, end);
+            if (host.empty() || host.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                                       "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") !=
+                                    std::string_view::npos)
+                return false;
+            rest = rest.substr(end);
+        }
+        if (rest.empty()) return true;
+        const std::string_view port = rest.substr(1);
+        return rest.front() == ':' && !port.empty() && port.size() <= 5 &&
+               std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return false;
+}
 
 bool IsAdvertisingGameId(std::string_view text) {
     return text.size() == 7 &&

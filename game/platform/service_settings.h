@@ -8,6 +8,8 @@
 //   ads.testMode=1       test videos: a short clip whose Skip comes early
 //   ads.noFill=1         the service offers a video but none arrives: every view fails
 //   games.signIn=0       the local player refuses to sign in to the game service
+//   boards.url=https://boards.example.org   post every game with its replay to these online
+//                        boards (snaptongue-boards); without it the local service keeps them
 
 #include <cstddef>
 #include <filesystem>
@@ -33,6 +35,7 @@ struct ServiceSettings {
 
     AdvertisingSettings advertising;
     bool signIn = true;
+    std::string boardsUrl;  // "http://host:port" or "https://host"; empty: the local service
 };
 
 // The build's settings alone.
@@ -47,6 +50,10 @@ const ServiceSettings& ProcessServiceSettings(const std::filesystem::path& dataF
                                               engine::Log* log);
 // Forgets the kept settings, as a new process starts without them.
 void ForgetServiceSettings();
+
+// "http://" or "https://", a host name or address ([...] for IPv6) and an optional port;
+// nothing else (no path, no user).
+bool IsBoardsUrl(std::string_view text);
 
 // Seven decimal digits, as the advertising service's game identifiers are.
 bool IsAdvertisingGameId(std::string_view text);

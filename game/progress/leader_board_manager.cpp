@@ -3,7 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/platform/apple_platform.h"
+#include "game/platform/boards_game_service.h"
 #include "game/platform/game_service.h"
+#include "game/platform/online_boards.h"
 #include "game/platform/service_settings.h"
 #include "game/ui/notification_popup.h"
 
@@ -25,6 +27,10 @@ std::shared_ptr<LocalGameService> LeaderBoardManager::LocalService(engine::Engin
 
 void LeaderBoardManager::Awake() {
     if (gameService) return;
+    if (auto online = OnlineBoards::Service()) {
+        gameService = std::move(online);
+        return;
+    }
     gameService =
         LocalService(engine(), ProcessServiceSettings(engine().dataPath(), &log()).signIn);
 }

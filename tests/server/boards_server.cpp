@@ -62,9 +62,11 @@ TempFolder::~TempFolder() {
     if (!path_.empty()) fs::remove_all(path_, ec);
 }
 
-BoardsServer::BoardsServer(const std::string& database, const std::vector<std::string>& extraArgs) {
-    std::vector<std::string> command = {SNAPTONGUE_BOARDS_BIN, "--listen", "127.0.0.1:0",
-                                        "--database", database};
+BoardsServer::BoardsServer(const std::string& database, const std::vector<std::string>& extraArgs,
+                           int port) {
+    std::vector<std::string> command = {SNAPTONGUE_BOARDS_BIN, "--listen",
+                                        "127.0.0.1:" + std::to_string(port), "--database",
+                                        database};
     command.insert(command.end(), extraArgs.begin(), extraArgs.end());
     int fds[2];
     if (pipe(fds) != 0) {

@@ -15,7 +15,9 @@ namespace boardstest {
 class BoardsServer {
   public:
     // Waits for the server's "listening" line; `failure` says why there is none.
-    BoardsServer(const std::string& database, const std::vector<std::string>& extraArgs = {});
+    // Port 0: any free one.
+    BoardsServer(const std::string& database, const std::vector<std::string>& extraArgs = {},
+                 int port = 0);
     ~BoardsServer();
     BoardsServer(const BoardsServer&) = delete;
     BoardsServer& operator=(const BoardsServer&) = delete;

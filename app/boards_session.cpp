@@ -1,0 +1,56 @@
+#include "app/boards_session.h"
+
+#ifndef __EMSCRIPTEN__
+#include "app/boards_http_client.h"
+#endif
+#include "engine/core/engine.h"
+#include "game/platform/boards_game_service.h"
+#include "game/platform/online_boards.h"
+#include "game/platform/service_settings.h"
+#include "game/progress/leader_board_manager.h"
+
+namespace snaptongue::app {
+
+std::unique_ptr<BoardsSession> BoardsSession::Start(engine::Engine& engine) {
+    const ServiceSettings settings = ReadServiceSettings(engine.dataPath(), &engine.log());
+    if (settings.boardsUrl.empty()) return nullptr;
+#ifdef __EMSCRIPTEN__
+    engine.log().Warning("The online boards are not in the browser build yet: games stay local");
+    return nullptr;
+#else
+    auto service = std::make_shared<BoardsGameService>(
+        LeaderBoardManager::LocalService(engine, settings.signIn),
+        std::make_shared<HttpBoardsClient>(settings.boardsUrl), engine.dataPath(), &engine.log());
+#endif
+    service->Activate();
+    engine.SetFixedTimeWindowed(true);
+    engine.log().Info("Games go to the online boards at " + settings.boardsUrl);
+#ifndef __EMSCRIPTEN__
+    return std::unique_ptr<BoardsSession>(new BoardsSession(engine, std::move(service)));
+#endif
+}
+
+BoardsSession::BoardsSession(engine::Engine& engine, std::shared_ptr<BoardsGameService> service)
+    : engine_(engine),
+      service_(std::move(service)),
+      recorder_(engine, [this](const Replay& replay, const PlaySummary& end) {
+          // A lost level has no stars to rank; every timer game has its kills.
+          if (replay.scene == "Level_Hangry")
+              service_->QueueGame("timer", end.result, WriteReplay(replay));
+          else if (end.state == "won")
+              service_->QueueGame("stars", end.stars, WriteReplay(replay));
+      }) {
+    OnlineBoards::Use(service_);
+}
+
+BoardsSession::~BoardsSession() {
+    engine_.SetSceneObserver(nullptr);
+    OnlineBoards::Use(nullptr);
+}
+
+void BoardsSession::AfterFrame() {
+    recorder_.AfterFrame();
+    service_->Pump(engine_.time().deltaTime);
+}
+
+}  // namespace snaptongue::app
