@@ -7,6 +7,7 @@
 #include "game/platform/boards_game_service.h"
 #include "game/platform/online_boards.h"
 #include "game/platform/service_settings.h"
+#include "game/scenes/scene_names.h"
 #include "game/progress/leader_board_manager.h"
 
 namespace snaptongue::app {
@@ -35,8 +36,10 @@ BoardsSession::BoardsSession(engine::Engine& engine, std::shared_ptr<BoardsGameS
       service_(std::move(service)),
       recorder_(engine, [this](const Replay& replay, const PlaySummary& end) {
           // A lost level has no stars to rank; every timer game has its kills.
-          if (replay.scene == "Level_Hangry")
+          if (replay.scene == scene::kLevelHangry)
               service_->QueueGame("timer", end.result, WriteReplay(replay));
+          else if (replay.scene == scene::kLevelHangryDaily)
+              service_->QueueGame("daily", end.result, WriteReplay(replay));
           else if (end.state == "won")
               service_->QueueGame("stars", end.stars, WriteReplay(replay));
       }) {

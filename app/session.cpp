@@ -207,6 +207,7 @@ SessionResult RunSession(const SessionPlan& plan) {
     if (bot) result.autoplay = bot->Record();
     result.frames = engine.time().frameCount;
     result.seconds = engine.time().now;
+    result.seed = engine.Seed();
     char speed[128];
     std::snprintf(speed, sizeof speed,
                   "Played %lld frames: %.3f game seconds in %.3f wall seconds after the first",

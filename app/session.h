@@ -50,6 +50,7 @@ struct SessionResult {
     double wallSeconds = 0;
     std::optional<AutoplayRecord> autoplay;  // what the autoplayer's throws did
     std::optional<Replay> recorded;
+    uint64_t seed = 0;  // the random streams' last seed (a daily challenge seeds its own)
     // A replay with frame hashes: the first frame that went another way, if one did.
     std::optional<FrameDifference> firstDifference;
     std::string error;  // a file the session could not write

@@ -1,12 +1,15 @@
 // The timer-mode scene "Level_Hangry": the campaign's field against a clock. The left corner
-// counts the bugs eaten, the right one the seconds left.
+// counts the bugs eaten, the right one the seconds left. "Level_Hangry Daily", the daily
+// challenge, is the same game on the day's seed.
 
 #include "content/bank.h"
 #include "content/play_field.h"
 #include "content/popups.h"
 #include "content/scene_table.h"
+#include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
+#include "game/play/daily_challenge.h"
 #include "game/play/game_manager_hangry.h"
 #include "game/play/timer.h"
 #include "game/progress/access_save_data.h"
@@ -18,7 +21,9 @@
 
 namespace snaptongue::content {
 
-void BuildLevelHangry(engine::Scene& scene) {
+namespace {
+
+GameManager_Hangry& BuildTimerGame(engine::Scene& scene, bool withBank) {
     const PlayField field =
         BuildPlayField(scene, {CornerTag::Icon("icon_bug"), CornerTag::Word("Time"), false});
     const TimerResultPanel result =
@@ -30,7 +35,23 @@ void BuildLevelHangry(engine::Scene& scene) {
     game.levelCompleteCanvas = &result.panel;
     game.timer = &clock;
     game.waveScoreDisplayer = &result.waves;
-    game.bankController = &BuildBank(scene, field);
+    if (withBank) game.bankController = &BuildBank(scene, field);
+    return game;
+}
+
+}  // namespace
+
+void BuildLevelHangry(engine::Scene& scene) {
+    BuildTimerGame(scene, true);
+}
+
+// The day's game comes without the bank: its power-ups are the campaign's economy.
+void BuildDailyChallenge(engine::Scene& scene) {
+    engine::Engine& engine = scene.engine();
+    const int32_t day =
+        engine.prefs().GetInt(kDailyChallengeDayKey, UtcDayNumber(engine.clock().Now()));
+    engine.Reseed(DailySeed(IsDayNumber(day) ? day : UtcDayNumber(engine.clock().Now())));
+    BuildTimerGame(scene, false).dailyChallenge = true;
 }
 
 }  // namespace snaptongue::content

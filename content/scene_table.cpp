@@ -16,6 +16,7 @@ engine::SceneTable BuildSceneTable() {
     table.Add(scene::kLevelCampaign, BuildLevelCampaign);
     table.Add(scene::kLevelCampaignTutorial, BuildCampaignTutorial);
     table.Add(scene::kLevelHangry, BuildLevelHangry);
+    table.Add(scene::kLevelHangryDaily, BuildDailyChallenge);
     table.Add(scene::kLevelHangryTutorialThrow, BuildHangryThrowTutorial);
     table.Add(scene::kLevelHangryTutorialTap, BuildHangryTapTutorial);
     for (int biome = 1; biome <= scene::kBiomeTransitions; ++biome) {

@@ -24,6 +24,7 @@ void BuildLevelCampaign(engine::Scene& scene);
 PlayField BuildLevelCampaignWith(engine::Scene& scene, const FieldSetup& setup);
 void BuildCampaignTutorial(engine::Scene& scene);
 void BuildLevelHangry(engine::Scene& scene);
+void BuildDailyChallenge(engine::Scene& scene);
 void BuildHangryThrowTutorial(engine::Scene& scene);
 void BuildHangryTapTutorial(engine::Scene& scene);
 void BuildBiomeTransition(engine::Scene& scene, int finishedBiome);

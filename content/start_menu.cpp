@@ -13,12 +13,15 @@
 #include "content/menu_parts.h"
 #include "content/popups.h"
 #include "content/scene_table.h"
+#include "engine/core/engine.h"
 #include "engine/core/entity.h"
+#include "engine/core/prefs.h"
 #include "engine/core/scene.h"
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_input_field.h"
 #include "engine/uikit/ui_text.h"
+#include "game/play/daily_challenge.h"
 #include "game/progress/access_save_data.h"
 #include "game/progress/lifetime_readouts.h"
 #include "game/progress/power_up_bank.h"
@@ -88,6 +91,14 @@ void BuildMenuButtons(engine::Scene& scene, const MenuScreen& menu) {
                             authoring::Call(method, &ClickMethodToggle::Toggle));
     toggle.label = aim.entity().GetComponentInChildren<engine::UIText>();
     toggle.label->fontSize = 40;
+    // The day's game needs no tutorial and no life: it goes straight in, on the day's bugs.
+    authoring::UiButton(
+        scene, "DailyButton", canvas, {{0.5f, 0.5f}, {-420, 90}, {280, 110}}, "Daily", [levels] {
+            if (!levels) return;
+            engine::Engine& engine = levels->engine();
+            engine.prefs().SetInt(kDailyChallengeDayKey, UtcDayNumber(engine.clock().Now()));
+            levels->LoadLevel(scene::kLevelHangryDaily);
+        });
     BuildGoToButton(scene, menu, {{0.5f, 0.5f}, {0, -240}, {520, 130}}, "Bestiary", scene::kTrophy);
     BuildMusicButton(scene, canvas, {{1, 1}, {-100, -100}, {130, 130}});
 

@@ -24,14 +24,19 @@ PlayedGame PlayReplay(const app::Replay& replay, int64_t frameLimit) {
     game.stars = session.play.stars;
     game.frames = session.frames;
     if (session.firstDifference) game.divergedAt = session.firstDifference->frame;
+    game.seed = session.seed;
     return game;
 }
 
 std::string PlayedGameLine(const PlayedGame& game) {
-    return nlohmann::json{{"scene", game.scene},           {"level", game.level},
-                          {"state", game.state},           {"result", game.result},
-                          {"stars", game.stars},           {"frames", game.frames},
-                          {"diverged_at", game.divergedAt}}
+    return nlohmann::json{{"scene", game.scene},
+                          {"level", game.level},
+                          {"state", game.state},
+                          {"result", game.result},
+                          {"stars", game.stars},
+                          {"frames", game.frames},
+                          {"diverged_at", game.divergedAt},
+                          {"seed", game.seed}}
         .dump();
 }
 
@@ -39,10 +44,10 @@ std::optional<PlayedGame> ParsePlayedGameLine(std::string_view line) {
     const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     try {
-        return PlayedGame{json.at("scene").get<std::string>(),  json.at("level").get<int>(),
-                          json.at("state").get<std::string>(),  json.at("result").get<int>(),
-                          json.at("stars").get<int>(),          json.at("frames").get<int64_t>(),
-                          json.at("diverged_at").get<int64_t>()};
+        return PlayedGame{json.at("scene").get<std::string>(),   json.at("level").get<int>(),
+                          json.at("state").get<std::string>(),   json.at("result").get<int>(),
+                          json.at("stars").get<int>(),           json.at("frames").get<int64_t>(),
+                          json.at("diverged_at").get<int64_t>(), json.at("seed").get<uint64_t>()};
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

@@ -20,6 +20,7 @@ struct PlayedGame {
     int stars = 0;           // a won campaign level's stars
     int64_t frames = 0;      // frames played
     int64_t divergedAt = 0;  // the first frame whose state differs from the recording, or 0
+    uint64_t seed = 0;       // the game's seed as it played (a daily challenge's is its day)
     bool operator==(const PlayedGame&) const = default;
 };
 

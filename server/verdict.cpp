@@ -1,10 +1,10 @@
 #include "server/verdict.h"
 
+#include "game/play/daily_challenge.h"
+#include "game/scenes/scene_names.h"
+
 namespace snaptongue::boards {
 namespace {
-
-constexpr const char* kTimerScene = "Level_Hangry";
-constexpr const char* kCampaignScene = "Level_Campaign";
 
 Verdict Refused(std::string reason) {
     return {GameStatus::refused, std::move(reason), "", 0, 0};
@@ -12,15 +12,24 @@ Verdict Refused(std::string reason) {
 
 // The board a replay's scene counts on, or empty for a scene that is not ranked.
 std::string BoardOf(const app::Replay& replay) {
-    if (replay.scene == kTimerScene) return kTimerBoard;
-    if (replay.scene == kCampaignScene) return kStarsBoard;
+    if (replay.scene == scene::kLevelHangry) return kTimerBoard;
+    if (replay.scene == scene::kLevelCampaign) return kStarsBoard;
+    if (replay.scene == scene::kLevelHangryDaily) return kDailyBoard;
     return "";
 }
 
 }  // namespace
 
 bool IsBoardName(const std::string& name) {
-    return name == kTimerBoard || name == kStarsBoard;
+    if (name == kTimerBoard || name == kStarsBoard) return true;
+    // "daily-" and a day written YYYY-MM-DD.
+    const std::string prefix = std::string(kDailyBoard) + "-";
+    if (name.size() != prefix.size() + 10 || name.rfind(prefix, 0) != 0) return false;
+    const std::string day = name.substr(prefix.size());
+    if (day[4] != '-' || day[7] != '-') return false;
+    const std::string digits = day.substr(0, 4) + day.substr(5, 2) + day.substr(8, 2);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    return IsDayNumber(std::stoll(digits));
 }
 
 Admission Admit(const app::Replay& replay, std::string_view buildId, int64_t frameLimit) {
@@ -36,7 +45,8 @@ Admission Admit(const app::Replay& replay, std::string_view buildId, int64_t fra
     return {std::move(board), ""};
 }
 
-Verdict Judge(const std::string& board, const PlayedGame& game, std::optional<int64_t> claimed) {
+Verdict Judge(const std::string& board, const PlayedGame& game, std::optional<int64_t> claimed,
+              int32_t today) {
     if (game.divergedAt > 0)
         return Refused(
             "the replay does not play as it was recorded: it goes another way at frame " +
@@ -44,7 +54,15 @@ Verdict Judge(const std::string& board, const PlayedGame& game, std::optional<in
     if (game.state != "won" && game.state != "lost")
         return Refused("the replay ends before its game does");
     Verdict verdict{GameStatus::proven, "", board, 0, 0};
-    if (board == kTimerBoard) {
+    if (board == kDailyBoard) {
+        const int64_t day = static_cast<int64_t>(game.seed);
+        if (!IsDayNumber(day)) return Refused("the daily challenge was not played on a day's seed");
+        if (day != today && day != DayBefore(today))
+            return Refused("the daily challenge of " + DayText(static_cast<int32_t>(day)) +
+                           " is over");
+        verdict.board = std::string(kDailyBoard) + "-" + DayText(static_cast<int32_t>(day));
+        verdict.score = game.result;
+    } else if (board == kTimerBoard) {
         verdict.score = game.result;
     } else if (game.state == "won") {
         verdict.score = game.stars;

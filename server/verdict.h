@@ -16,9 +16,11 @@ namespace snaptongue::boards {
 
 inline constexpr const char* kTimerBoard = "timer";
 inline constexpr const char* kStarsBoard = "stars";
+// A daily challenge's game counts on "daily-YYYY-MM-DD", the board of its day.
+inline constexpr const char* kDailyBoard = "daily";
 inline constexpr const char* kVersionRefused = "this game's version is not accepted; update it";
 
-// "timer", "stars": the boards a client may ask for.
+// "timer", "stars", "daily-2027-01-03": the boards a client may ask for.
 bool IsBoardName(const std::string& name);
 
 struct Admission {
@@ -28,7 +30,9 @@ struct Admission {
 // `buildId` is the server's own: only a replay of the same rules can be proven.
 Admission Admit(const app::Replay& replay, std::string_view buildId, int64_t frameLimit);
 
-// `claimed`: the score the client says the game made, when it says one.
-Verdict Judge(const std::string& board, const PlayedGame& game, std::optional<int64_t> claimed);
+// `claimed`: the score the client says the game made, when it says one. `today`: the server's
+// UTC day (20270103); a day's challenge is taken on that day and the next.
+Verdict Judge(const std::string& board, const PlayedGame& game, std::optional<int64_t> claimed,
+              int32_t today);
 
 }  // namespace snaptongue::boards

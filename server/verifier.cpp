@@ -11,6 +11,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "game/play/daily_challenge.h"
 #include "server/verdict.h"
 
 namespace snaptongue::boards {
@@ -186,7 +187,8 @@ void Verifier::Verify(const VerifyJob& job) {
     Verdict verdict{GameStatus::refused, "the replay could not be played to its end", "", 0, 0};
     if (!job.board.empty()) {
         const CheckOutcome outcome = RunCheckerProcess(options_, job.replay);
-        verdict = outcome.game ? Judge(job.board, *outcome.game, job.claimed)
+        const int32_t today = UtcDayNumber(std::chrono::system_clock::now());
+        verdict = outcome.game ? Judge(job.board, *outcome.game, job.claimed, today)
                                : Verdict{GameStatus::refused, outcome.failure, "", 0, 0};
     }
     try {

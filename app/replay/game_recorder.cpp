@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue::app {
 
@@ -16,7 +17,8 @@ GameRecorder::GameRecorder(engine::Engine& engine, Finished finished)
 }
 
 bool GameRecorder::IsRankedScene(const std::string& scene) {
-    return scene == "Level_Hangry" || scene == "Level_Campaign";
+    return scene == scene::kLevelHangry || scene == scene::kLevelCampaign ||
+           scene == scene::kLevelHangryDaily;
 }
 
 void GameRecorder::SceneBuilding(const std::string& name) {
@@ -55,6 +57,8 @@ void GameRecorder::AfterFrame() {
         engine_.log().Warning(
             "This game will not be posted to the boards: it paused while the window was away");
     }
+    // The daily challenge seeds itself with its day while it is built.
+    if (frame == 1) game_->seed = engine_.Seed();
     input_.AfterFrame(frame, engine_.input());
     const PlaySummary now = SummarizePlay(engine_.scene());
     game_->frameHashes.push_back(FrameHash(now.hash));

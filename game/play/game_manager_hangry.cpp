@@ -161,6 +161,11 @@ void GameManager_Hangry::CheckForLevelOver() {
     const int killed = bugStats->GetBugsKilled();
     result = killed;
     if (waveScoreDisplayer) waveScoreDisplayer->LoadNewScore(killed);
+    if (dailyChallenge) {
+        StartRoutine(PlayStarsAfter1(0));
+        Win_Level("Daily Challenge");
+        return;
+    }
     newHighScore = killed > accessSaveData->GetHighestHangryWave();
     // The game's kills and a new best are one change.
     accessSaveData->ChangeTogether([&] {

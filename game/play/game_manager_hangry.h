@@ -21,6 +21,9 @@ class GameManager_Hangry : public GameManager {
 
     engine::Ref<Timer> timer;
     engine::Ref<WaveScoreDisplayer> waveScoreDisplayer;
+    // The daily challenge's game (game/play/daily_challenge.h): its end takes no life, saves
+    // no best, adds no lifetime kills and checks no achievement.
+    bool dailyChallenge = false;
 
     void Start() override;
     void Update() override;

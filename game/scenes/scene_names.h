@@ -15,6 +15,8 @@ inline constexpr const char* kAchievements = "Achievements";
 inline constexpr const char* kLevelCampaign = "Level_Campaign";
 inline constexpr const char* kLevelCampaignTutorial = "Level_Campaign_Tutorial";
 inline constexpr const char* kLevelHangry = "Level_Hangry";
+// The daily challenge: the timer mode on the day's seed (game/play/daily_challenge.h).
+inline constexpr const char* kLevelHangryDaily = "Level_Hangry Daily";
 inline constexpr const char* kLevelHangryTutorialThrow = "Level_Hangry_Tutorial Throw";
 inline constexpr const char* kLevelHangryTutorialTap = "Level_Hangry_Tutorial Tap";
 inline constexpr const char* kTransitionEndOfGame = "Transition end of game";
@@ -41,6 +43,7 @@ inline std::string BiomeTransition(int finishedBiome) {
 inline constexpr const char* kPlayScenes[] = {kLevelCampaign,
                                               kLevelCampaignTutorial,
                                               kLevelHangry,
+                                              kLevelHangryDaily,
                                               kLevelHangryTutorialThrow,
                                               kLevelHangryTutorialTap,
                                               kBugZoo};

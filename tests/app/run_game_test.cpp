@@ -72,7 +72,7 @@ TEST_F(RunGameTest, AnUnknownSceneIsAUsageError) {
               "'LevelSelectCanvas1' "
               "'LevelSelectCanvas2' 'LevelSelectCanvas3' 'LevelSelectCanvas4' "
               "'LevelSelectCanvas5' 'Level_Campaign' 'Level_Campaign_Tutorial' 'Level_Hangry' "
-              "'Level_Hangry_Tutorial Tap' 'Level_Hangry_Tutorial Throw' 'Load Splash' 'Start' "
+              "'Level_Hangry Daily' 'Level_Hangry_Tutorial Tap' 'Level_Hangry_Tutorial Throw' 'Load Splash' 'Start' "
               "'Swarm' 'Transition Biome 1' 'Transition Biome 2' 'Transition Biome 3' "
               "'Transition Biome 4' 'Transition end of game' 'Trophy'\n");
     EXPECT_EQ(out.str(), "");

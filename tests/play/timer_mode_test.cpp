@@ -23,11 +23,14 @@
 #include "game/platform/save_data.h"
 #include "game/platform/save_file_system.h"
 #include "game/play/bug_stats.h"
+#include "game/play/daily_challenge.h"
+#include "game/scenes/scene_names.h"
 #include "game/play/game_manager_hangry.h"
 #include "game/play/hangry_rules.h"
 #include "game/play/play_summary.h"
 #include "game/play/timer.h"
 #include "game/progress/access_save_data.h"
+#include "game/progress/power_up_bank.h"
 #include "game/progress/save_store.h"
 #include "game/ui/background_controller.h"
 #include "game/ui/canvas_slider.h"
@@ -119,7 +122,8 @@ class TimerMode : public ::testing::Test {
 
     // "Level_Hangry" over a save file holding `record`, after its first two frames: the
     // opening bugs, made in the first, start in the second.
-    GameManager_Hangry& Start(const SaveData& record, uint64_t seed = 5) {
+    GameManager_Hangry& Start(const SaveData& record, uint64_t seed = 5,
+                              const char* scene = "Level_Hangry") {
         game.reset();
         auto options = testsupport::HeadlessOptions().Seed(seed).PrepareDataDir(
             [record](const std::filesystem::path& dir) {
@@ -127,8 +131,8 @@ class TimerMode : public ::testing::Test {
                 std::string error;
                 SaveStore(dir.string(), files).Write(record, error);
             });
-        game = std::make_unique<testsupport::HeadlessGame>(content::BuildSceneTable(),
-                                                           "Level_Hangry", options);
+        game =
+            std::make_unique<testsupport::HeadlessGame>(content::BuildSceneTable(), scene, options);
         game->StepFrames(2);
         controller = game->Find<GameManager_Hangry>();
         return *controller;
@@ -321,6 +325,31 @@ TEST_F(TimerMode, EndsWhenTheClockRunsOutWithTheBestResultSavedAndPosted) {
         game->StepSeconds(0.2);
         EXPECT_EQ(game->SoundCount(c.starSound), 1);
     }
+}
+
+TEST_F(TimerMode, TheDailyChallengeDealsTheDaysBugsAndLeavesTheEconomyAsItWas) {
+    SaveData record = Record(5);
+    record.bugKills = 40;
+    // Two players on one day, whatever their own seeds, meet the same bugs.
+    std::vector<uint64_t> states;
+    for (uint64_t seed : {5u, 77u}) {
+        Start(record, seed, scene::kLevelHangryDaily);
+        EXPECT_EQ(game->engine().Seed(), DailySeed(20240101));  // the harness's clock's day
+        game->StepSeconds(3);
+        states.push_back(SummarizePlay(game->scene()).hash);
+    }
+    EXPECT_EQ(states[0], states[1]);
+    EatOne();
+    RunOut();
+    EXPECT_EQ(controller->Result(), 1);
+    EXPECT_EQ(game->FindEntity("WinLoseText")->GetComponent<engine::UIText>()->text,
+              "Daily Challenge");
+    const SaveData& saved = AccessSaveData::SharedCopy();
+    EXPECT_EQ(saved.highestHangryWave, 5);
+    EXPECT_EQ(saved.life_count_regular, 3);
+    EXPECT_EQ(saved.bugKills, 40);
+    EXPECT_FALSE(game->Logged("Leaderboard posted value: 5"));
+    EXPECT_EQ(game->scene().FindObjectOfType<BankController>(), nullptr);
 }
 
 TEST_F(TimerMode, AGameWithoutANewBestStillChecksTheTimerAchievements) {

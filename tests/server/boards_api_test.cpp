@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/session.h"
+#include "game/play/daily_challenge.h"
+#include "game/scenes/scene_names.h"
 #include "tests/server/boards_server.h"
 
 namespace {
@@ -135,12 +137,21 @@ void ProvesAndRanks(const std::string& database) {
     EXPECT_EQ(won["level"], 1);
     EXPECT_EQ(Get(server, "/v1/boards/stars").body["top"][0]["score"], won["score"]);
 
+    // The day's challenge counts on that day's board.
+    const json daily =
+        PostAndDecide(server, Record(snaptongue::scene::kLevelHangryDaily, std::nullopt, 9), kToken);
+    EXPECT_EQ(daily.value("status", ""), "proven") << daily.dump();
+    const std::string today =
+        "daily-" + snaptongue::DayText(snaptongue::UtcDayNumber(std::chrono::system_clock::now()));
+    EXPECT_EQ(daily.value("board", ""), today);
+    EXPECT_EQ(Get(server, "/v1/boards/" + today).body["top"][0]["score"], daily["score"]);
+
     // The player's latest games, newest first, each with its verdict.
     const json games = Get(server, "/v1/players/" + player + "/games").body["games"];
-    ASSERT_EQ(games.size(), 5u);
-    EXPECT_EQ(games[0]["status"], "proven");
-    EXPECT_EQ(games[1]["status"], "refused");
-    EXPECT_EQ(games[4]["status"], "proven");
+    ASSERT_EQ(games.size(), 6u);
+    EXPECT_EQ(games[1]["status"], "proven");
+    EXPECT_EQ(games[2]["status"], "refused");
+    EXPECT_EQ(games[5]["status"], "proven");
 }
 
 TEST(BoardsServer, ProvesAndRanksWithSqlite) {

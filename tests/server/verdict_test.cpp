@@ -16,6 +16,13 @@ TEST(Verdict, RanksWhatTheReplayProves) {
     diverged.divergedAt = 812;
     PlayedGame unfinished = timerGame;
     unfinished.state = "playing";
+    PlayedGame daily = timerGame;
+    daily.scene = "Level_Hangry Daily";
+    daily.seed = 20270102;
+    PlayedGame oldDaily = daily;
+    oldDaily.seed = 20261231;
+    PlayedGame randomDaily = daily;
+    randomDaily.seed = 0x8c1f0e5a9b2d4c77;
     struct Case {
         const char* what;
         std::string board;
@@ -35,15 +42,25 @@ TEST(Verdict, RanksWhatTheReplayProves) {
          "the replay does not play as it was recorded: it goes another way at frame 812"},
         {"unfinished", kTimerBoard, unfinished, std::nullopt, GameStatus::refused, 0,
          "the replay ends before its game does"},
+        {"yesterday's daily", kDailyBoard, daily, 41, GameStatus::proven, 41, ""},
+        {"an old daily", kDailyBoard, oldDaily, std::nullopt, GameStatus::refused, 0,
+         "the daily challenge of 2026-12-31 is over"},
+        {"a daily on another seed", kDailyBoard, randomDaily, std::nullopt, GameStatus::refused, 0,
+         "the daily challenge was not played on a day's seed"},
     };
+    constexpr int32_t kToday = 20270103;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Verdict verdict = Judge(c.board, c.game, c.claimed);
+        const Verdict verdict = Judge(c.board, c.game, c.claimed, kToday);
         EXPECT_EQ(verdict.status, c.status);
         EXPECT_EQ(verdict.score, c.score);
         EXPECT_EQ(verdict.reason, c.reason);
     }
-    EXPECT_EQ(Judge(kStarsBoard, wonLevel, std::nullopt).level, 7);
+    EXPECT_EQ(Judge(kStarsBoard, wonLevel, std::nullopt, kToday).level, 7);
+    EXPECT_EQ(Judge(kDailyBoard, daily, std::nullopt, kToday).board, "daily-2027-01-02");
+    for (const char* name : {"timer", "stars", "daily-2027-01-03"}) EXPECT_TRUE(IsBoardName(name));
+    for (const char* name : {"daily", "daily-2027-02-30", "daily-2027-1-03", "Timer"})
+        EXPECT_FALSE(IsBoardName(name)) << name;
 }
 
 TEST(Verdict, AdmitsOnlyRankedGamesOfThisBuild) {
