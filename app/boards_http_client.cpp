@@ -134,7 +134,7 @@ void HttpBoardsClient::AskGame(int64_t game, Done done) {
 }
 
 void HttpBoardsClient::AskBoard(const std::string& board, const std::string& player, Done done) {
-    std::string path = "/v1/boards/" + board + "?limit=3&span=2";
+    std::string path = "/v1/boards/" + board + "?limit=3&span=1";
     if (!player.empty()) path += "&around=" + player;
     Queue([this, path] { return AnswerOf(Connect(url_).Get(path.c_str())); }, std::move(done));
 }

@@ -52,8 +52,9 @@ LocalLeaderboardScreen::Board BuildBoard(engine::Scene& scene, engine::Entity& p
     board.leaderboardId = LeaderBoardManager::LeaderboardIdOn(look.type, scene.engine().platform());
     board.best = &authoring::UiLabel(scene, name + " Best", panel,
                                      {{0.5f, 0.5f}, {x, 45}, {700, 110}}, "", {84, kMenuInk});
-    authoring::UiLabel(scene, name + " RecentLabel", panel, {{0.5f, 0.5f}, {x, -45}, {400, 60}},
-                       "Recent", {38, kMenuInk});
+    board.recentLabel =
+        &authoring::UiLabel(scene, name + " RecentLabel", panel,
+                            {{0.5f, 0.5f}, {x, -45}, {400, 60}}, "Recent", {38, kMenuInk});
     board.recent =
         &authoring::UiLabel(scene, name + " Recent", panel, {{0.5f, 0.5f}, {x, -185}, {600, 220}},
                             "", {32, kMenuInk, engine::TextAlign::UpperCenter});

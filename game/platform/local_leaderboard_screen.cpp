@@ -94,6 +94,7 @@ void LocalLeaderboardScreen::ShowOnline() {
         const std::optional<BoardsView>& view = online->View(board.type);
         const std::string best = view ? OnlineBest(*view, online->Player()) : "";
         if (board.best && !best.empty()) board.best->text = best;
+        if (board.recentLabel) board.recentLabel->text = kOnlineRowsLabel;
         if (board.recent) {
             board.recent->fontSize = kOnlineFontSize;
             board.recent->text =

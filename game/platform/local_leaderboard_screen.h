@@ -30,12 +30,14 @@ class LocalLeaderboardScreen : public engine::Component {
     static constexpr const char* kNoScores = "No scores yet";
     // The online rows are more than the local reports: a smaller size fits them.
     static constexpr float kOnlineFontSize = 24;
+    static constexpr const char* kOnlineRowsLabel = "Players";
 
     struct Board {
         std::string type;  // "stars" or "timer"
         std::string leaderboardId;
         engine::Ref<engine::UIText> best;
-        engine::Ref<engine::UIText> recent;  // one report a line, newest first
+        engine::Ref<engine::UIText> recent;       // one report a line, newest first
+        engine::Ref<engine::UIText> recentLabel;  // "Recent", or "Players" for the online rows
     };
 
     std::shared_ptr<LocalGameService> service;
