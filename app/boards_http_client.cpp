@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace snaptongue::app {
 namespace {
@@ -62,54 +63,56 @@ httplib::Headers Bearer(const std::string& token) {
 }  // namespace
 
 HttpBoardsClient::HttpBoardsClient(std::string url)
-    : url_(std::move(url)), thread_([this] { Run(); }) {}
+    : url_(std::move(url)), line_(std::make_shared<Line>()) {
+    std::thread(Run, line_).detach();
+}
 
 HttpBoardsClient::~HttpBoardsClient() {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+        std::lock_guard lock(line_->mutex);
+        line_->stopping = true;
+        line_->work.clear();
     }
-    wake_.notify_all();
-    thread_.join();
+    line_->wake.notify_all();
 }
 
 void HttpBoardsClient::Queue(Work work, Done done) {
     {
-        std::lock_guard lock(mutex_);
-        work_.emplace_back(std::move(work), std::move(done));
+        std::lock_guard lock(line_->mutex);
+        line_->work.emplace_back(std::move(work), std::move(done));
     }
-    wake_.notify_one();
+    line_->wake.notify_one();
 }
 
-void HttpBoardsClient::Run() {
+void HttpBoardsClient::Run(std::shared_ptr<Line> line) {
     for (;;) {
         std::pair<Work, Done> job;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || !work_.empty(); });
-            if (stopping_) return;
-            job = std::move(work_.front());
-            work_.pop_front();
+            std::unique_lock lock(line->mutex);
+            line->wake.wait(lock, [&] { return line->stopping || !line->work.empty(); });
+            if (line->stopping) return;
+            job = std::move(line->work.front());
+            line->work.pop_front();
         }
         BoardsAnswer answer = job.first();
-        std::lock_guard lock(mutex_);
-        answered_.emplace_back(std::move(answer), std::move(job.second));
+        std::lock_guard lock(line->mutex);
+        if (!line->stopping) line->answered.emplace_back(std::move(answer), std::move(job.second));
     }
 }
 
 void HttpBoardsClient::Poll() {
     std::deque<std::pair<BoardsAnswer, Done>> answered;
     {
-        std::lock_guard lock(mutex_);
-        answered.swap(answered_);
+        std::lock_guard lock(line_->mutex);
+        answered.swap(line_->answered);
     }
     for (auto& [answer, done] : answered) done(answer);
 }
 
 void HttpBoardsClient::Register(const std::string& token, Done done) {
     Queue(
-        [this, token] {
-            return AnswerOf(Connect(url_).Post("/v1/players", Bearer(token), "", "text/plain"));
+        [url = url_, token] {
+            return AnswerOf(Connect(url).Post("/v1/players", Bearer(token), "", "text/plain"));
         },
         std::move(done));
 }
@@ -119,16 +122,16 @@ void HttpBoardsClient::PostGame(const std::string& token, const std::string& rep
     const std::string path =
         "/v1/games" + (claimed ? "?claimed=" + std::to_string(*claimed) : std::string());
     Queue(
-        [this, token, replay, path] {
-            return AnswerOf(Connect(url_).Post(path.c_str(), Bearer(token), replay, "text/plain"));
+        [url = url_, token, replay, path] {
+            return AnswerOf(Connect(url).Post(path.c_str(), Bearer(token), replay, "text/plain"));
         },
         std::move(done));
 }
 
 void HttpBoardsClient::AskGame(int64_t game, Done done) {
     Queue(
-        [this, game] {
-            return AnswerOf(Connect(url_).Get(("/v1/games/" + std::to_string(game)).c_str()));
+        [url = url_, game] {
+            return AnswerOf(Connect(url).Get(("/v1/games/" + std::to_string(game)).c_str()));
         },
         std::move(done));
 }
@@ -136,7 +139,7 @@ void HttpBoardsClient::AskGame(int64_t game, Done done) {
 void HttpBoardsClient::AskBoard(const std::string& board, const std::string& player, Done done) {
     std::string path = "/v1/boards/" + board + "?limit=3&span=1";
     if (!player.empty()) path += "&around=" + player;
-    Queue([this, path] { return AnswerOf(Connect(url_).Get(path.c_str())); }, std::move(done));
+    Queue([url = url_, path] { return AnswerOf(Connect(url).Get(path.c_str())); }, std::move(done));
 }
 
 }  // namespace snaptongue::app

@@ -6,9 +6,9 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "game/platform/boards_client.h"
 
@@ -29,16 +29,20 @@ class HttpBoardsClient final : public BoardsClient {
 
   private:
     using Work = std::function<BoardsAnswer()>;
+    // Shared with the thread, which may outlive the client by the request it is in: quitting
+    // the game never waits on the network.
+    struct Line {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::pair<Work, Done>> work;
+        std::deque<std::pair<BoardsAnswer, Done>> answered;
+        bool stopping = false;
+    };
     void Queue(Work work, Done done);
-    void Run();
+    static void Run(std::shared_ptr<Line> line);
 
     std::string url_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::pair<Work, Done>> work_;
-    std::deque<std::pair<BoardsAnswer, Done>> answered_;
-    bool stopping_ = false;
-    std::thread thread_;
+    std::shared_ptr<Line> line_;
 };
 
 }  // namespace snaptongue::app
