@@ -7,8 +7,8 @@
 #include "game/platform/boards_game_service.h"
 #include "game/platform/online_boards.h"
 #include "game/platform/service_settings.h"
-#include "game/scenes/scene_names.h"
 #include "game/progress/leader_board_manager.h"
+#include "game/scenes/scene_names.h"
 
 namespace snaptongue::app {
 

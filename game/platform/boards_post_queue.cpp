@@ -9,7 +9,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "game/platform/save_file_system.h"
+#include "engine/core/data_file.h"
 
 namespace snaptongue {
 namespace {
@@ -20,20 +20,15 @@ constexpr std::string_view kPostHeader = "snaptongue-post 1 ";
 constexpr size_t kTokenBytes = 32;
 constexpr size_t kMaxGamesFileBytes = 64 << 10;
 
-std::vector<uint8_t> Bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-
 std::optional<std::string> ReadSmallFile(const fs::path& path, size_t maxBytes) {
-    PosixSaveFileSystem files;
-    const auto read = files.Read(path.string(), maxBytes);
-    if (read.status != SaveFileSystem::ReadResult::Status::Ok) return std::nullopt;
-    return std::string(read.bytes.begin(), read.bytes.end());
+    engine::FileRead read = engine::ReadFileCapped(path, maxBytes, "a file of the boards' queue");
+    if (!read.Ok()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
+// Through a rename: a crash leaves the old file or the whole new one; never through a link.
 bool WriteWhole(const fs::path& path, const std::string& text, std::string& error) {
-    PosixSaveFileSystem files;
-    return ReplaceFileDurably(files, path.string(), Bytes(text), error);
+    return engine::ReplaceFile(path, text, error);
 }
 
 std::optional<int64_t> Number(std::string_view text) {
