@@ -12,23 +12,36 @@
 
 namespace snaptongue::app {
 
+namespace {
+
+// The desktop speaks HTTP; the browser build has no client yet.
+std::shared_ptr<BoardsClient> ClientFor(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    (void)url;
+    return nullptr;
+#else
+    return std::make_shared<HttpBoardsClient>(url);
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<BoardsSession> BoardsSession::Start(engine::Engine& engine) {
     const ServiceSettings settings = ReadServiceSettings(engine.dataPath(), &engine.log());
     if (settings.boardsUrl.empty()) return nullptr;
-#ifdef __EMSCRIPTEN__
-    engine.log().Warning("The online boards are not in the browser build yet: games stay local");
-    return nullptr;
-#else
+    std::shared_ptr<BoardsClient> client = ClientFor(settings.boardsUrl);
+    if (!client) {
+        engine.log().Warning(
+            "The online boards are not in the browser build yet: games stay local");
+        return nullptr;
+    }
     auto service = std::make_shared<BoardsGameService>(
-        LeaderBoardManager::LocalService(engine, settings.signIn),
-        std::make_shared<HttpBoardsClient>(settings.boardsUrl), engine.dataPath(), &engine.log());
-#endif
+        LeaderBoardManager::LocalService(engine, settings.signIn), std::move(client),
+        engine.dataPath(), &engine.log());
     service->Activate();
     engine.SetFixedTimeWindowed(true);
     engine.log().Info("Games go to the online boards at " + settings.boardsUrl);
-#ifndef __EMSCRIPTEN__
     return std::unique_ptr<BoardsSession>(new BoardsSession(engine, std::move(service)));
-#endif
 }
 
 BoardsSession::BoardsSession(engine::Engine& engine, std::shared_ptr<BoardsGameService> service)
