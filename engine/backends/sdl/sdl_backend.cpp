@@ -1,8 +1,5 @@
 #include "engine/backends/sdl/sdl_backend.h"
 
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/backends/sdl/sdl_add_ons.h"
 #include "engine/core/asset_paths.h"
 #include "engine/core/engine_config.h"
 #include "engine/core/log.h"
@@ -86,7 +84,8 @@ bool Repeats(Key key) {
 // The window's icon, from the asset folders; none (and logged) when it is missing.
 void SetWindowIcon(SDL_Window* window, const std::vector<std::filesystem::path>& roots, Log& log) {
     const auto file = FindAsset(roots, "images", "app_icon", {".png", ".svg"});
-    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+    const ImageCalls* image = OpenSdlImage(log);
+    SDL_Surface* icon = file && image ? image->IMG_Load(file->c_str()) : nullptr;
     if (!icon) {
         log.Info("No window icon (images/app_icon)");
         return;
@@ -149,8 +148,9 @@ SdlBackend::SdlBackend(const EngineConfig& config,
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         log.Info(std::string("Renderer: ") + info.name + " on " + SDL_GetCurrentVideoDriver());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    IMG_Init(IMG_INIT_PNG);
-    if (TTF_Init() != 0) log.Error(std::string("TTF_Init failed: ") + TTF_GetError());
+    if (const ImageCalls* image = OpenSdlImage(log)) image->IMG_Init(IMG_INIT_PNG);
+    if (const TextCalls* ttf = OpenSdlTtf(log); ttf && ttf->TTF_Init() != 0)
+        log.Error(std::string("TTF_Init failed: ") + SDL_GetError());
     SDL_StopTextInput();  // SDL starts it by default; only a focused input field wants it
 
     textures_ = std::make_unique<SdlTextures>(renderer_, log);
@@ -168,8 +168,8 @@ SdlBackend::~SdlBackend() {
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    TTF_Quit();
-    IMG_Quit();
+    if (const TextCalls* ttf = OpenSdlTtf(log_)) ttf->TTF_Quit();
+    if (const ImageCalls* image = OpenSdlImage(log_)) image->IMG_Quit();
     SDL_Quit();
 }
 
@@ -395,9 +395,14 @@ bool SdlBackend::SaveScreenshot(Scene& scene, const std::filesystem::path& file,
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                                    surface->pitch) == 0;
     if (!ok) error = SDL_GetError();
-    if (ok && IMG_SavePNG(surface, file.c_str()) != 0) {
+    const ImageCalls* image = OpenSdlImage(log_);
+    if (ok && !image) {
         ok = false;
-        error = IMG_GetError();
+        error = "SDL2_image is missing";
+    }
+    if (ok && image->IMG_SavePNG(surface, file.c_str()) != 0) {
+        ok = false;
+        error = SDL_GetError();
     }
     SDL_FreeSurface(surface);
     return ok;

@@ -10,11 +10,11 @@
 namespace engine {
 
 SdlFonts::SdlFonts(std::vector<std::filesystem::path> assetRoots, Log& log)
-    : roots_(std::move(assetRoots)), log_(log) {}
+    : roots_(std::move(assetRoots)), log_(log), ttf_(OpenSdlTtf(log)) {}
 
 SdlFonts::~SdlFonts() {
     for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+        if (font) ttf_->TTF_CloseFont(font);
 }
 
 const std::vector<char>* SdlFonts::FontFile(const std::string& name) {
@@ -35,12 +35,12 @@ TTF_Font* SdlFonts::Font(const std::string& name, int pixelSize) {
     auto key = std::make_pair(name, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = nullptr;
-    if (const std::vector<char>* bytes = FontFile(name)) {
+    if (const std::vector<char>* bytes = ttf_ ? FontFile(name) : nullptr) {
         // The font reads its file's bytes while it is open: they stay until the destructor.
-        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
-                              pixelSize);
+        font = ttf_->TTF_OpenFontRW(
+            SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
         if (!font && missingFonts_.insert(name).second)
-            log_.Warning("Font unreadable: " + name + ": " + TTF_GetError());
+            log_.Warning("Font unreadable: " + name + ": " + SDL_GetError());
     }
     fonts_[key] = font;
     return font;
@@ -51,10 +51,10 @@ TextLayout SdlFonts::Layout(const std::string& fontName, int pixelSize, const st
     TextLayout layout;
     TTF_Font* font = text.empty() || pixelSize <= 0 ? nullptr : Font(fontName, pixelSize);
     if (!font) return layout;
-    layout.lineHeight = TTF_FontLineSkip(font);
+    layout.lineHeight = ttf_->TTF_FontLineSkip(font);
     // The drawer's own wrapping, so the measure is what the screen shows.
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
+    SDL_Surface* surface = ttf_->TTF_RenderUTF8_Blended_Wrapped(
+        font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
     if (!surface) return layout;
     layout.width = surface->w;
     layout.height = surface->h;
@@ -68,7 +68,7 @@ TextLayout SdlFonts::Layout(const std::string& fontName, int pixelSize, const st
                 continue;
             }
             int w = 0;
-            if (!word.empty() && TTF_SizeUTF8(font, word.c_str(), &w, nullptr) == 0 &&
+            if (!word.empty() && ttf_->TTF_SizeUTF8(font, word.c_str(), &w, nullptr) == 0 &&
                 w > wrapWidth)
                 layout.brokenWord = true;
             word.clear();

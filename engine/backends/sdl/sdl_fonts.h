@@ -3,14 +3,14 @@
 // and how a text lays out in a box of a width, as the drawer wraps it, without drawing it.
 // TTF_Init must have been called (and not undone) while an SdlFonts lives.
 
-#include <SDL_ttf.h>
-
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/backends/sdl/sdl_add_ons.h"
 
 namespace engine {
 
@@ -44,6 +44,7 @@ class SdlFonts {
 
     std::vector<std::filesystem::path> roots_;
     Log& log_;
+    const TextCalls* ttf_;                                // null without SDL2_ttf: no font opens
     std::map<std::string, std::vector<char>> fontFiles_;  // empty: missing or unreadable
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::set<std::string> missingFonts_;

@@ -33,8 +33,8 @@ bool NoSoundHardware() {
     return first.find("no soundcards") != std::string::npos;
 }
 
-bool OpenDevice() {
-    return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+bool OpenDevice(const MixerCalls& mix) {
+    return mix.Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
 }
 
 // The driver's list of output devices, read before anything is opened: on a machine without a
@@ -47,7 +47,11 @@ std::optional<std::string> WhyNoDevice() {
 }
 }  // namespace
 
-SdlMixerSound::SdlMixerSound(Log& log) : log_(log) {
+SdlMixerSound::SdlMixerSound(Log& log) : log_(log), mix_(OpenSdlMixer(log)) {
+    if (!mix_) {
+        log.Error("No sound: SDL2_mixer is missing");
+        return;
+    }
 #ifdef __linux__
     if (NoSoundHardware()) {
         log.Info("No sound card: the game plays silently");
@@ -56,33 +60,33 @@ SdlMixerSound::SdlMixerSound(Log& log) : log_(log) {
 #endif
     std::optional<std::string> missing = WhyNoDevice();
     if (!missing) {
-        open_ = OpenDevice();
-        if (!open_) missing = Mix_GetError();
+        open_ = OpenDevice(*mix_);
+        if (!open_) missing = SDL_GetError();
     }
     if (missing) {
         // A machine without a sound card: keep going on the dummy driver, with silence.
         log.Warning("No audio device (" + *missing + "); using SDL's dummy audio driver");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
-        if (!open_) log.Error(std::string("No sound: ") + Mix_GetError());
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice(*mix_);
+        if (!open_) log.Error(std::string("No sound: ") + SDL_GetError());
     }
     if (!open_) return;
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(kChannels);
+    mix_->Mix_Init(MIX_INIT_OGG);
+    mix_->Mix_AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, -1);
 }
 
 SdlMixerSound::~SdlMixerSound() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_->Mix_HaltChannel(-1);
+    mix_->Mix_HaltMusic();
     for (Mix_Chunk* c : chunks_)
-        if (c) Mix_FreeChunk(c);
+        if (c) mix_->Mix_FreeChunk(c);
     for (Mix_Music* m : music_)
-        if (m) Mix_FreeMusic(m);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (m) mix_->Mix_FreeMusic(m);
+    mix_->Mix_CloseAudio();
+    mix_->Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -94,15 +98,15 @@ LoadedClip SdlMixerSound::LoadClip(const std::filesystem::path& file, bool strea
     }
     const int id = static_cast<int>(chunks_.size());
     if (streamed) {
-        Mix_Music* music = Mix_LoadMUS(file.c_str());
+        Mix_Music* music = mix_->Mix_LoadMUS(file.c_str());
         if (!music) {
-            error = Mix_GetError();
+            error = SDL_GetError();
             return {};
         }
         chunks_.push_back(nullptr);
         music_.push_back(music);
         files_.emplace_back();
-        return {id, std::max(0.0, Mix_MusicDuration(music))};
+        return {id, std::max(0.0, mix_->Mix_MusicDuration(music))};
     }
     // A clip is decoded when it is first played (many never are in a scene); its header is
     // read now, so that a file that is no sound is reported with the scene that asks for it.
@@ -116,9 +120,9 @@ LoadedClip SdlMixerSound::LoadClip(const std::filesystem::path& file, bool strea
 
 Mix_Chunk* SdlMixerSound::ChunkOf(int id) {
     if (!chunks_[id] && !files_[id].empty()) {
-        chunks_[id] = Mix_LoadWAV(files_[id].c_str());
+        chunks_[id] = mix_->Mix_LoadWAV_RW(SDL_RWFromFile(files_[id].c_str(), "rb"), 1);
         if (!chunks_[id])
-            log_.Warning("Sound unreadable: " + files_[id].string() + ": " + Mix_GetError());
+            log_.Warning("Sound unreadable: " + files_[id].string() + ": " + SDL_GetError());
         files_[id].clear();  // tried once
     }
     return chunks_[id];
@@ -127,13 +131,14 @@ Mix_Chunk* SdlMixerSound::ChunkOf(int id) {
 void SdlMixerSound::Release(const AudioClip& clip) {
     const int id = clip.BackendId();
     if (id < 0 || id >= static_cast<int>(chunks_.size())) return;
-    if (Mix_Chunk* chunk = chunks_[id]) Mix_FreeChunk(chunk);  // halts the channels playing it
+    if (Mix_Chunk* chunk = chunks_[id])
+        mix_->Mix_FreeChunk(chunk);  // halts the channels playing it
     if (Mix_Music* music = music_[id]) {
         if (musicClip_ == id) {
-            Mix_HaltMusic();
+            mix_->Mix_HaltMusic();
             musicVoice_ = musicClip_ = -1;
         }
-        Mix_FreeMusic(music);
+        mix_->Mix_FreeMusic(music);
     }
     chunks_[id] = nullptr;
     music_[id] = nullptr;
@@ -146,9 +151,9 @@ int SdlMixerSound::Play(const AudioClip& clip, const PlayedSound& what) {
     if (music_[id]) return PlayMusic(clip, what);
     Mix_Chunk* chunk = ChunkOf(id);
     if (!chunk) return -1;
-    const int channel = Mix_PlayChannel(-1, chunk, what.loop ? -1 : 0);
+    const int channel = mix_->Mix_PlayChannelTimed(-1, chunk, what.loop ? -1 : 0, -1);
     if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: dropped
-    Mix_Volume(channel, static_cast<int>(what.volume * MIX_MAX_VOLUME + 0.5f));
+    mix_->Mix_Volume(channel, static_cast<int>(what.volume * MIX_MAX_VOLUME + 0.5f));
     const int voice = nextVoice_++;
     channelOwner_[channel] = voice;
     return voice;
@@ -156,8 +161,8 @@ int SdlMixerSound::Play(const AudioClip& clip, const PlayedSound& what) {
 
 int SdlMixerSound::PlayMusic(const AudioClip& clip, const PlayedSound& what) {
     // A new piece takes the music channel from the one before.
-    if (Mix_PlayMusic(music_[clip.BackendId()], what.loop ? -1 : 1) != 0) return -1;
-    Mix_VolumeMusic(static_cast<int>(what.volume * MIX_MAX_VOLUME + 0.5f));
+    if (mix_->Mix_PlayMusic(music_[clip.BackendId()], what.loop ? -1 : 1) != 0) return -1;
+    mix_->Mix_VolumeMusic(static_cast<int>(what.volume * MIX_MAX_VOLUME + 0.5f));
     musicVoice_ = nextVoice_++;
     musicClip_ = clip.BackendId();
     return musicVoice_;
@@ -170,10 +175,10 @@ int SdlMixerSound::ChannelOf(int voice) const {
 
 void SdlMixerSound::Stop(int voice) {
     if (voice >= 0 && voice == musicVoice_) {
-        Mix_HaltMusic();
+        mix_->Mix_HaltMusic();
         musicVoice_ = musicClip_ = -1;
     } else if (const int ch = ChannelOf(voice); ch >= 0) {
-        Mix_HaltChannel(ch);
+        mix_->Mix_HaltChannel(ch);
         channelOwner_[ch] = -1;
     }
 }
@@ -181,15 +186,15 @@ void SdlMixerSound::Stop(int voice) {
 void SdlMixerSound::SetVolume(int voice, float volume) {
     const int level = static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
     if (voice >= 0 && voice == musicVoice_)
-        Mix_VolumeMusic(level);
+        mix_->Mix_VolumeMusic(level);
     else if (const int ch = ChannelOf(voice); ch >= 0)
-        Mix_Volume(ch, level);
+        mix_->Mix_Volume(ch, level);
 }
 
 bool SdlMixerSound::IsPlaying(int voice) const {
-    if (voice >= 0 && voice == musicVoice_) return Mix_PlayingMusic() != 0;
+    if (voice >= 0 && voice == musicVoice_) return mix_->Mix_PlayingMusic() != 0;
     const int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch);
+    return ch >= 0 && mix_->Mix_Playing(ch);
 }
 
 }  // namespace engine

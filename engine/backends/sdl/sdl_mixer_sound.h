@@ -4,10 +4,9 @@
 // once; without one, SDL's dummy driver takes its place (said once in the log), so the game runs
 // the same with silence.
 
-#include <SDL_mixer.h>
-
 #include <vector>
 
+#include "engine/backends/sdl/sdl_add_ons.h"
 #include "engine/sound/sound_backend.h"
 
 namespace engine {
@@ -39,6 +38,7 @@ class SdlMixerSound final : public SoundBackend {
     Mix_Chunk* ChunkOf(int id);
 
     Log& log_;
+    const MixerCalls* mix_;  // null without SDL2_mixer: silence
     bool open_ = false;
     // By clip id: a chunk (once played) and its file (until decoded), or a piece of music;
     // all empty once released.

@@ -7,7 +7,7 @@ constexpr int64_t kUnusedFramesKept = 300;
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, std::vector<std::filesystem::path> assetRoots, Log& log)
-    : renderer_(renderer), fonts_(std::move(assetRoots), log) {}
+    : renderer_(renderer), ttf_(OpenSdlTtf(log)), fonts_(std::move(assetRoots), log) {}
 
 SdlText::~SdlText() {
     for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.rendered.texture);
@@ -23,13 +23,13 @@ RenderedText SdlText::Render(const std::string& font, int pixelSize, const std::
     }
     Entry& entry = cache_[key];
     entry.lastUsed = frame_;
-    TTF_Font* f = fonts_.Font(font, pixelSize);
+    TTF_Font* f = ttf_ ? fonts_.Font(font, pixelSize) : nullptr;
     if (!f) return {};
-    TTF_SetFontWrappedAlign(f, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                               : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                            : TTF_WRAPPED_ALIGN_RIGHT);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
+    ttf_->TTF_SetFontWrappedAlign(f, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                     : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                  : TTF_WRAPPED_ALIGN_RIGHT);
+    SDL_Surface* surface = ttf_->TTF_RenderUTF8_Blended_Wrapped(
+        f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
     if (!surface) return {};
     entry.rendered = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);

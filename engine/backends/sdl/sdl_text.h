@@ -3,7 +3,6 @@
 // and dropped after a few seconds unused.
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <map>
@@ -44,6 +43,7 @@ class SdlText {
     };
 
     SDL_Renderer* renderer_;
+    const TextCalls* ttf_;  // null without SDL2_ttf: no text is drawn
     SdlFonts fonts_;
     std::map<TextKey, Entry> cache_;
     int64_t frame_ = 0;

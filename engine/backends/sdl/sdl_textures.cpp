@@ -1,7 +1,5 @@
 #include "engine/backends/sdl/sdl_textures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -133,7 +131,8 @@ SdlTexture ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 }  // namespace
 
-SdlTextures::SdlTextures(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+SdlTextures::SdlTextures(SDL_Renderer* renderer, Log& log)
+    : renderer_(renderer), log_(log), image_(OpenSdlImage(log)) {
     const int size = Image::Builtin(ImageShape::Square)->Width();
     square_ = ToTexture(renderer_, MakeShape(size, false));
     circle_ = ToTexture(renderer_, MakeShape(size, true));
@@ -158,9 +157,10 @@ const SdlTexture* SdlTextures::TextureOf(const Image& image) {
     }
     auto [it, added] = textures_.try_emplace(image.Id());
     if (added) {
-        SDL_Surface* surface = IMG_Load(image.File().c_str());
+        SDL_Surface* surface = image_ ? image_->IMG_Load(image.File().c_str()) : nullptr;
         if (!surface)
-            log_.Warning("Image unreadable: " + image.File().string() + ": " + IMG_GetError());
+            log_.Warning("Image unreadable: " + image.File().string() + ": " +
+                         (image_ ? SDL_GetError() : "SDL2_image is missing"));
         it->second = ToTexture(renderer_, surface);
         // A picture with nothing visible in it has no texture, and needs none.
         if (surface && !it->second.texture && it->second.kept.w > 0)

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/sdl_add_ons.h"
 #include "engine/render/image.h"
 #include "engine/render/texture_store.h"
 
@@ -43,6 +44,7 @@ class SdlTextures final : public TextureStore {
   private:
     SDL_Renderer* renderer_;
     Log& log_;
+    const ImageCalls* image_;  // null without SDL2_image: no picture is decoded
     std::unordered_map<uint64_t, SdlTexture> textures_;  // by image id; no texture: undecodable
     SdlTexture square_;
     SdlTexture circle_;
