@@ -18,10 +18,11 @@ engine::Vec2 OnCourse(const SeenBug& bug, int frame, float frameTime) {
     return bug.position + bug.velocity * (static_cast<float>(frame) * frameTime);
 }
 
-BugFutures::BugFutures(const SeenBug& bug, std::span<const engine::Vec2> turns, float speedFactor,
-                       int frames, int count, float frameTime, const FlightModel& model,
-                       std::mt19937& random)
-    : frames_(frames), count_(count), places_(static_cast<size_t>(count) * (frames + 1)) {
+BugFutures::BugFutures(FutureStore& store, const SeenBug& bug, std::span<const engine::Vec2> turns,
+                       float speedFactor, int frames, int count, float frameTime,
+                       const FlightModel& model, std::mt19937& random)
+    : places_(&store.places_), first_(store.places_.size()), frames_(frames), count_(count) {
+    store.places_.resize(first_ + static_cast<size_t>(count) * (frames + 1));
     const bool turning = bug.steadyFor < bug.longestCourse;
     std::uniform_real_distribution<float> course(model.shortestCourse, bug.longestCourse);
     // A kind that flies within the standard flight's speeds is drawn as the standard flight (it
@@ -40,7 +41,7 @@ BugFutures::BugFutures(const SeenBug& bug, std::span<const engine::Vec2> turns, 
                speedFactor;
     };
     for (int k = 0; k < count; ++k) {
-        engine::Vec2* place = &places_[static_cast<size_t>(k) * (frames + 1)];
+        engine::Vec2* place = &store.places_[first_ + static_cast<size_t>(k) * (frames + 1)];
         place[0] = bug.position;
         engine::Vec2 at = bug.position;
         engine::Vec2 velocity = bug.velocity;

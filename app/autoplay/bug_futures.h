@@ -27,26 +27,39 @@ struct FlightModel {
     engine::Vec2 boxMax{17, 9};
 };
 
+// The places of the futures drawn in one look, in one buffer kept from look to look: a look
+// draws megabytes of them, and handing them back to the system each time cost a fifth of an
+// autoplayed game. Cleared when a look begins; the futures drawn into it read it until then.
+class FutureStore {
+  public:
+    void Clear() { places_.clear(); }
+
+  private:
+    friend class BugFutures;
+    std::vector<engine::Vec2> places_;
+};
+
 // The bug's place in each of `count` futures, frame by frame from now (frame 0), drawn at once
-// from `random`: one future after another in one block, as the planner reads them.
+// from `random` into `store`: one future after another in one block, as the planner reads them.
 class BugFutures {
   public:
     // `turns`: the velocities its kind was seen to take when turning, at bug speed factor 1;
     // `speedFactor`: the present one (Freeze). Futures run `frames` frames on.
-    BugFutures(const SeenBug& bug, std::span<const engine::Vec2> turns, float speedFactor,
-               int frames, int count, float frameTime, const FlightModel& model,
+    BugFutures(FutureStore& store, const SeenBug& bug, std::span<const engine::Vec2> turns,
+               float speedFactor, int frames, int count, float frameTime, const FlightModel& model,
                std::mt19937& random);
 
-    // Future k, frame by frame.
+    // Future k, frame by frame (valid until the store is cleared or more futures are drawn).
     const engine::Vec2* Future(int future) const {
-        return &places_[static_cast<size_t>(future) * (frames_ + 1)];
+        return places_->data() + first_ + static_cast<size_t>(future) * (frames_ + 1);
     }
     int Count() const { return count_; }
 
   private:
+    const std::vector<engine::Vec2>* places_;
+    size_t first_;
     int frames_;
     int count_;
-    std::vector<engine::Vec2> places_;
 };
 
 // The bug's place `frame` frames from now on its present course.

@@ -94,13 +94,13 @@ struct Bar {
 
 class Field {
   public:
-    Field(const FieldView& view, const ShotTuning& tuning, Courses& courses)
-        : view_(view), tuning_(tuning), courses_(courses) {}
+    Field(FutureStore& store, const FieldView& view, const ShotTuning& tuning, Courses& courses)
+        : store_(store), view_(view), tuning_(tuning), courses_(courses) {}
 
     // `count` futures of a bug.
     BugFutures Futures(const SeenBug& bug, int frames, int count, std::mt19937& random) const {
-        return BugFutures(bug, view_.TurnsOf(bug.kind), view_.bugSpeedFactor, frames, count,
-                          view_.frameTime, tuning_.flight, random);
+        return BugFutures(store_, bug, view_.TurnsOf(bug.kind), view_.bugSpeedFactor, frames,
+                          count, view_.frameTime, tuning_.flight, random);
     }
 
     // The futures of everything the tongue must not touch, `count` of each.
@@ -149,6 +149,7 @@ class Field {
     }
 
   private:
+    FutureStore& store_;
     const FieldView& view_;
     const ShotTuning& tuning_;
     Courses& courses_;
@@ -249,7 +250,8 @@ Verdict Weigh(const Sweep& sweep, const Needs& needs, float needed, float waited
 }  // namespace
 
 std::optional<BankPowerUp> ShotPlanner::FromBank(const FieldView& view) {
-    const std::array<float, 3> gains = sweeps_.BankGains(view, tuning_.flight, random_);
+    futures_.Clear();
+    const std::array<float, 3> gains = sweeps_.BankGains(futures_, view, tuning_.flight, random_);
     std::optional<BankPowerUp> best;
     float bestGain = 0;
     for (int p = 0; p < 3; ++p) {
@@ -272,10 +274,12 @@ std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waite
         view.againstTheClock
             ? tuning_.chanceAgainstTheClock
             : std::max(tuning_.leastChance, firstChance - tuning_.patienceDecay * waited);
+    futures_.Clear();
     Courses courses(view);
-    const Field field(view, tuning_, courses);
+    const Field field(futures_, view, tuning_, courses);
     if (view.tongue.throwMethod && view.throwsLeft) {
-        const std::optional<Sweep> sweep = sweeps_.Plan(view, needs, tuning_.flight, random_);
+        const std::optional<Sweep> sweep =
+            sweeps_.Plan(futures_, view, needs, tuning_.flight, random_);
         if (sweep) {
             const Verdict verdict = Weigh(*sweep, needs, needed, waited, view.modes, tuning_);
             if (verdict == Verdict::take) return sweep->touch;

@@ -77,6 +77,7 @@ class ShotPlanner {
   private:
     ShotTuning tuning_;
     std::mt19937 random_;  // the sampled futures: the same field gives the same choice
+    FutureStore futures_;  // those of the look in hand
     SweepPlanner sweeps_;
     bool holdingOut_ = false;
 };

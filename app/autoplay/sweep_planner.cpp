@@ -63,29 +63,30 @@ std::vector<float> PlainWorths(const FieldView& view) {
     return worths;
 }
 
-ThrowOutcomes::Aim BestOfFan(const FieldView& view, std::span<const float> worths, int futures,
-                             const SweepTuning& tuning, const FlightModel& flight,
-                             std::mt19937& random) {
+ThrowOutcomes::Aim BestOfFan(FutureStore& store, const FieldView& view,
+                             std::span<const float> worths, int futures, const SweepTuning& tuning,
+                             const FlightModel& flight, std::mt19937& random) {
     const TongueCourse course(view.tongue, Tongue::kPullDistancePercent, view.frameTime);
-    const ThrowOutcomes outcomes(view, course, worths, futures, flight, random);
+    const ThrowOutcomes outcomes(store, view, course, worths, futures, flight, random);
     const auto [from, to] = BoxAngles(view);
     const std::vector<ThrowOutcomes::Aim> fan = outcomes.Fan(from, to, tuning.step);
     return *std::ranges::max_element(fan, {}, [](const auto& aim) { return aim.worth.worth; });
 }
 
 // The best fan's expected worth with `modes` on, less `now`, its worth without them.
-float ModeGain(const FieldView& view, const BugModes& modes, float now, const SweepTuning& tuning,
-               const FlightModel& flight, std::mt19937& random) {
+float ModeGain(FutureStore& store, const FieldView& view, const BugModes& modes, float now,
+               const SweepTuning& tuning, const FlightModel& flight, std::mt19937& random) {
     const FieldView with = WithModes(view, modes);
-    return BestOfFan(with, PlainWorths(with), tuning.modeFutures, tuning, flight, random)
+    return BestOfFan(store, with, PlainWorths(with), tuning.modeFutures, tuning, flight, random)
                .worth.worth -
            now;
 }
 
 }  // namespace
 
-std::vector<float> SweepPlanner::Worths(const FieldView& view, const Needs& needs,
-                                        const FlightModel& flight, std::mt19937& random) {
+std::vector<float> SweepPlanner::Worths(FutureStore& store, const FieldView& view,
+                                        const Needs& needs, const FlightModel& flight,
+                                        std::mt19937& random) {
     std::vector<float> worths = PlainWorths(view);
     const bool anyModes = std::ranges::any_of(
         view.bugs, [](const SeenBug& b) { return b.edible && ModesOf(b).Any(); });
@@ -98,12 +99,13 @@ std::vector<float> SweepPlanner::Worths(const FieldView& view, const Needs& need
         modeGains_.clear();
         modeGainsAge_ = 0;
         const float now =
-            BestOfFan(view, worths, tuning_.modeFutures, tuning_, flight, random).worth.worth;
+            BestOfFan(store, view, worths, tuning_.modeFutures, tuning_, flight, random)
+                .worth.worth;
         for (const SeenBug& bug : view.bugs) {
             const BugModes modes = ModesOf(bug);
             if (!bug.edible || !modes.Any() || modeGains_.contains(bug.kind)) continue;
             modeGains_[bug.kind] =
-                std::max(0.0f, ModeGain(view, modes, now, tuning_, flight, random));
+                std::max(0.0f, ModeGain(store, view, modes, now, tuning_, flight, random));
         }
     }
     const float throwsInMode = std::clamp(static_cast<float>(needs.throws - 1), 0.0f,
@@ -118,30 +120,32 @@ std::vector<float> SweepPlanner::Worths(const FieldView& view, const Needs& need
     return worths;
 }
 
-std::array<float, 3> SweepPlanner::BankGains(const FieldView& view, const FlightModel& flight,
+std::array<float, 3> SweepPlanner::BankGains(FutureStore& store, const FieldView& view,
+                                             const FlightModel& flight,
                                              std::mt19937& random) const {
     const float now =
-        BestOfFan(view, PlainWorths(view), tuning_.modeFutures, tuning_, flight, random)
+        BestOfFan(store, view, PlainWorths(view), tuning_.modeFutures, tuning_, flight, random)
             .worth.worth;
     const std::array<BugModes, 3> modes = {
         BugModes{true, false, false}, BugModes{false, true, false}, BugModes{false, false, true}};
     std::array<float, 3> gains{};
     for (size_t m = 0; m < modes.size(); ++m)
-        gains[m] = ModeGain(view, modes[m], now, tuning_, flight, random);
+        gains[m] = ModeGain(store, view, modes[m], now, tuning_, flight, random);
     return gains;
 }
 
-std::optional<Sweep> SweepPlanner::Plan(const FieldView& view, const Needs& needs,
-                                        const FlightModel& flight, std::mt19937& random) {
+std::optional<Sweep> SweepPlanner::Plan(FutureStore& store, const FieldView& view,
+                                        const Needs& needs, const FlightModel& flight,
+                                        std::mt19937& random) {
     if (view.bugs.empty()) return std::nullopt;
-    const std::vector<float> worths = Worths(view, needs, flight, random);
+    const std::vector<float> worths = Worths(store, view, needs, flight, random);
     const ThrowOutcomes::Aim best =
-        BestOfFan(view, worths, tuning_.futures, tuning_, flight, random);
+        BestOfFan(store, view, worths, tuning_.futures, tuning_, flight, random);
     const std::optional<Throw> aim = ThrowAlong(view, {std::cos(best.angle), std::sin(best.angle)});
     if (!aim) return std::nullopt;
     // The best of many aims looks better than it is: it is weighed again on fresh futures.
     const TongueCourse course(view.tongue, Tongue::kPullDistancePercent, view.frameTime);
-    const ThrowOutcomes fresh(view, course, worths, tuning_.checkFutures, flight, random);
+    const ThrowOutcomes fresh(store, view, course, worths, tuning_.checkFutures, flight, random);
     return Sweep{aim->touch, fresh.Along(aim->direction)};
 }
 

@@ -41,19 +41,19 @@ class SweepPlanner {
     explicit SweepPlanner(SweepTuning tuning = {}) : tuning_(tuning) {}
 
     // The best aim of the fan, weighed again on fresh futures; none without bugs to eat.
-    std::optional<Sweep> Plan(const FieldView& view, const Needs& needs, const FlightModel& flight,
-                              std::mt19937& random);
+    std::optional<Sweep> Plan(FutureStore& store, const FieldView& view, const Needs& needs,
+                              const FlightModel& flight, std::mt19937& random);
 
     // What each of the bank's power-ups (Hangry, Swollen, Freeze) would add to the best throw
     // of the fan now, in expected hits.
-    std::array<float, 3> BankGains(const FieldView& view, const FlightModel& flight,
-                                   std::mt19937& random) const;
+    std::array<float, 3> BankGains(FutureStore& store, const FieldView& view,
+                                   const FlightModel& flight, std::mt19937& random) const;
 
   private:
     // What a hit on each bug is worth: one for a counted bug, more for a power-up's kill (or a
     // bee's hit) by the gain of its mode.
-    std::vector<float> Worths(const FieldView& view, const Needs& needs, const FlightModel& flight,
-                              std::mt19937& random);
+    std::vector<float> Worths(FutureStore& store, const FieldView& view, const Needs& needs,
+                              const FlightModel& flight, std::mt19937& random);
 
     SweepTuning tuning_;
     // The gain of each kind's modes, per throw, and how long ago it was weighed.

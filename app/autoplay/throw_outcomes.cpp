@@ -4,32 +4,67 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/autoplay/fast_angles.h"
 #include "app/autoplay/shot_planner.h"
 
 namespace snaptongue::app {
 using engine::Vec2;
 
-ThrowOutcomes::ThrowOutcomes(const FieldView& view, const TongueCourse& course,
+namespace {
+
+// The fastest the bug may fly in its futures: its present velocity, or any it may turn to.
+float FastestFlight(const SeenBug& bug, std::span<const Vec2> turns, float speedFactor,
+                    const FlightModel& model) {
+    float fastest = std::max(bug.velocity.Length(),
+                             model.standardSpeed * std::numbers::sqrt2_v<float> * speedFactor);
+    for (const Vec2 v : turns) fastest = std::max(fastest, v.Length() * speedFactor);
+    return fastest;
+}
+
+// The distance from `point` to the segment from `base` along the unit `direction`.
+float DistanceToLine(Vec2 point, Vec2 base, Vec2 direction, float length) {
+    const Vec2 d = point - base;
+    const float along = std::clamp(d.x * direction.x + d.y * direction.y, 0.0f, length);
+    return (d - direction * along).Length();
+}
+
+}  // namespace
+
+ThrowOutcomes::ThrowOutcomes(FutureStore& store, const FieldView& view, const TongueCourse& course,
                              std::span<const float> worths, int count, const FlightModel& model,
-                             std::mt19937& random)
+                             std::mt19937& random, std::optional<Vec2> along)
     : view_(view), course_(course), worths_(worths.begin(), worths.end()), count_(count) {
     const int frames = kFramesToRelease + course.RecoilEnd();
+    const float seconds = static_cast<float>(frames) * view.frameTime;
+    float longest = 0;
+    for (int j = course.FirstOut(); j < course.RecoilEnd(); ++j)
+        longest = std::max(longest, course.LengthAt(j));
     futures_.reserve(view.bugs.size());
     for (const SeenBug& bug : view.bugs) {
-        futures_.emplace_back(bug, view.TurnsOf(bug.kind), view.bugSpeedFactor, frames, count,
+        const std::span<const Vec2> turns = view.TurnsOf(bug.kind);
+        if (along) {
+            const float reach = bug.radius + view.tongue.HalfWidth() +
+                                FastestFlight(bug, turns, view.bugSpeedFactor, model) * seconds;
+            if (DistanceToLine(bug.position, view.tongue.base, *along, longest) > reach) {
+                futures_.emplace_back();
+                continue;
+            }
+        }
+        futures_.emplace_back(std::in_place, store, bug, turns, view.bugSpeedFactor, frames, count,
                               view.frameTime, model, random);
     }
 }
 
-void ThrowOutcomes::Score(std::span<const int> firstTouch, ThrowWorth& sum) const {
+void ThrowOutcomes::Score(std::span<const uint16_t> touched, const int* firstTouch,
+                          ThrowWorth& sum) const {
     // Out to the end of the hold, the first touch stops it: whatever touches it then is hit.
-    const int out = *std::ranges::min_element(firstTouch);
+    int out = kNever;
+    for (const uint16_t b : touched) out = std::min(out, firstTouch[b]);
     const bool stopped = out < course_.HoldEnd();
     float worth = 0;
     float hits = 0;
-    for (size_t b = 0; b < firstTouch.size(); ++b) {
-        const int at = firstTouch[b];
-        if (at == kNever || (stopped && at != out)) continue;
+    for (const uint16_t b : touched) {
+        if (stopped && firstTouch[b] != out) continue;
         worth += worths_[b];
         if (view_.bugs[b].edible && view_.bugs[b].counted) hits += 1;
     }
@@ -51,21 +86,25 @@ ThrowWorth ThrowOutcomes::Along(Vec2 direction) const {
     // By frame after the release, from the first out.
     const std::vector<TongueShape> shapes = course_.ShapesAlong(view_.tongue, direction);
     ThrowWorth sum;
-    std::vector<int> firstTouch(view_.bugs.size());
+    std::vector<int> firstTouch(view_.bugs.size(), kNever);
+    std::vector<uint16_t> touched;
     for (int k = 0; k < count_; ++k) {
+        touched.clear();
         for (size_t b = 0; b < view_.bugs.size(); ++b) {
-            const Vec2* path = futures_[b].Future(k);
+            if (!futures_[b]) continue;
+            const Vec2* path = futures_[b]->Future(k);
             const float radius = view_.bugs[b].radius;
             firstTouch[b] = kNever;
             for (size_t s = 0; s < shapes.size(); ++s) {
                 const int j = course_.FirstOut() + static_cast<int>(s);
                 if (shapes[s].Touches(path[kFramesToRelease + j], radius)) {
                     firstTouch[b] = j;
+                    touched.push_back(static_cast<uint16_t>(b));
                     break;
                 }
             }
         }
-        if (!firstTouch.empty()) Score(firstTouch, sum);
+        if (!view_.bugs.empty()) Score(touched, firstTouch.data(), sum);
     }
     Average(sum);
     return sum;
@@ -83,22 +122,26 @@ std::vector<ThrowOutcomes::Aim> ThrowOutcomes::Fan(float from, float to, float s
     const float halfWidth = view_.tongue.HalfWidth();
     const Vec2 base = view_.tongue.base;
     const size_t bugs = view_.bugs.size();
-    // By aim, then bug: the first frame that bug touches a throw along that aim.
-    std::vector<int> firstTouch(static_cast<size_t>(aims) * bugs);
+    // By aim, then bug: the first frame that bug touches a throw along that aim; and by aim, the
+    // bugs that touch it, in the order of view.bugs.
+    std::vector<int> firstTouch(static_cast<size_t>(aims) * bugs, kNever);
+    std::vector<uint16_t> touched(static_cast<size_t>(aims) * bugs);
+    std::vector<uint16_t> touchedCount(aims, 0);
     for (int k = 0; k < count_; ++k) {
-        std::ranges::fill(firstTouch, kNever);
         for (size_t b = 0; b < bugs; ++b) {
-            const Vec2* path = futures_[b].Future(k);
-            const float reach = halfWidth + view_.bugs[b].radius;
+            if (!futures_[b]) continue;
+            const Vec2* path = futures_[b]->Future(k);
+            const float radius = view_.bugs[b].radius;
+            const float reach = halfWidth + radius;
             for (int j = course_.FirstOut(); j < course_.RecoilEnd(); ++j) {
                 const float length = course_.LengthAt(j);
                 const Vec2 d = path[kFramesToRelease + j] - base;
                 const float r = d.Length();
-                if (r - view_.bugs[b].radius > length) continue;
+                if (r - radius > length) continue;
                 // Only the aims within this angle of the bug's bearing can touch it.
-                const float spread =
-                    r <= reach ? std::numbers::pi_v<float> : std::asin(reach / r) + 1e-3f;
-                const float bearing = std::atan2(d.y, d.x);
+                const float spread = r <= reach ? std::numbers::pi_v<float>
+                                                : FastAsin(reach / r) + 1e-3f + kFastAngleError;
+                const float bearing = FastAtan2(d.y, d.x);
                 const int lo =
                     std::max(0, static_cast<int>(std::ceil((bearing - spread - from) / step)));
                 const int hi = std::min(
@@ -107,12 +150,21 @@ std::vector<ThrowOutcomes::Aim> ThrowOutcomes::Fan(float from, float to, float s
                     int& first = firstTouch[static_cast<size_t>(a) * bugs + b];
                     if (first != kNever) continue;
                     const TongueShape shape{base, directions[a], length, halfWidth};
-                    if (shape.Touches(path[kFramesToRelease + j], view_.bugs[b].radius)) first = j;
+                    if (!shape.Touches(path[kFramesToRelease + j], radius)) continue;
+                    first = j;
+                    touched[static_cast<size_t>(a) * bugs + touchedCount[a]++] =
+                        static_cast<uint16_t>(b);
                 }
             }
         }
-        for (int a = 0; a < aims; ++a)
-            Score({&firstTouch[static_cast<size_t>(a) * bugs], bugs}, fan[a].worth);
+        for (int a = 0; a < aims; ++a) {
+            const std::span<const uint16_t> list(&touched[static_cast<size_t>(a) * bugs],
+                                                 touchedCount[a]);
+            int* first = &firstTouch[static_cast<size_t>(a) * bugs];
+            Score(list, first, fan[a].worth);
+            for (const uint16_t b : list) first[b] = kNever;
+            touchedCount[a] = 0;
+        }
     }
     for (Aim& aim : fan) Average(aim.worth);
     return fan;

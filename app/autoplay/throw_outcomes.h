@@ -5,6 +5,8 @@
 // every bug it meets then takes a hit while the tongue ignores them. So a throw that misses on
 // purpose, beside bugs about to cross its line, may eat several: a sweep.
 
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <span>
 #include <vector>
@@ -27,10 +29,13 @@ struct ThrowWorth {
 
 class ThrowOutcomes {
   public:
-    // `worths`: what a hit on each bug of view.bugs is worth. The futures are drawn at once,
-    // `count` for each bug, for as long as a throw of `course` lasts.
-    ThrowOutcomes(const FieldView& view, const TongueCourse& course, std::span<const float> worths,
-                  int count, const FlightModel& model, std::mt19937& random);
+    // `worths`: what a hit on each bug of view.bugs is worth. The futures are drawn at once into
+    // `store`, `count` for each bug, for as long as a throw of `course` lasts. Given `along`, the
+    // throws weighed are along it only, and bugs too far from its line to meet it in that time
+    // have no futures drawn (they can add nothing).
+    ThrowOutcomes(FutureStore& store, const FieldView& view, const TongueCourse& course,
+                  std::span<const float> worths, int count, const FlightModel& model,
+                  std::mt19937& random, std::optional<engine::Vec2> along = std::nullopt);
 
     // A throw along `direction` (a unit vector from the tongue's base).
     ThrowWorth Along(engine::Vec2 direction) const;
@@ -43,9 +48,10 @@ class ThrowOutcomes {
     std::vector<Aim> Fan(float from, float to, float step) const;
 
   private:
-    // The worth of one future, given the first frame (after the release) at which each bug
-    // touches the tongue, or none (kNever).
-    void Score(std::span<const int> firstTouch, ThrowWorth& sum) const;
+    // The worth of one future, given the bugs that touch the tongue (in the order of
+    // view.bugs) and the first frame (after the release) at which each does; the others never
+    // do (kNever).
+    void Score(std::span<const uint16_t> touched, const int* firstTouch, ThrowWorth& sum) const;
     void Average(ThrowWorth& sum) const;
 
     static constexpr int kNever = 1 << 30;
@@ -53,7 +59,7 @@ class ThrowOutcomes {
     const FieldView& view_;
     const TongueCourse& course_;
     std::vector<float> worths_;
-    std::vector<BugFutures> futures_;  // by bug, as view.bugs
+    std::vector<std::optional<BugFutures>> futures_;  // by bug, as view.bugs; none: out of reach
     int count_;
 };
 

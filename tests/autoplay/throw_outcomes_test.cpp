@@ -57,7 +57,8 @@ TEST_P(ThrowOutcomesTest, ForetellsWhatAThrowStraightUpEats) {
     for (const SeenBug& bug : view.bugs) worths.push_back(bug.edible ? 1.0f : 0.0f);
     const TongueCourse course(view.tongue, Tongue::kPullDistancePercent, view.frameTime);
     std::mt19937 random(3);
-    const ThrowOutcomes outcomes(view, course, worths, 16, FlightModel{}, random);
+    FutureStore store;
+    const ThrowOutcomes outcomes(store, view, course, worths, 16, FlightModel{}, random);
     const ThrowWorth worth = outcomes.Along({0, 1});
     EXPECT_FLOAT_EQ(worth.hits, GetParam().hits);
     EXPECT_FLOAT_EQ(worth.sweptHits, GetParam().sweptHits);
