@@ -55,7 +55,7 @@ class Autoplayer {
     // While it waits in the campaign it weighs a throw every few frames, as a player looks
     // again now and then (the first look after the tongue comes to rest is at once); against
     // the clock it looks every frame.
-    static constexpr int kFramesPerLook = 6;
+    static constexpr int kFramesPerLook = 4;
 
     ShotPlanner planner_;
     FieldWatcher watcher_;

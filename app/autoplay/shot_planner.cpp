@@ -233,17 +233,17 @@ enum class Verdict { take, wait, single };
 // with fewer throws than hits, single catches cannot win: it waits for a throw expected to eat
 // more than the level needs a throw, less demanding the longer it waits (and quickly while a
 // power-up runs out), until it settles for what a single catch brings.
-Verdict Weigh(const Sweep& sweep, const Needs& needs, float needed, float waited,
+Verdict Weigh(const ThrowWorth& worth, const Needs& needs, float needed, float waited,
               const SeenModes& modes, const ShotTuning& tuning) {
     if (needs.throws <= 0 || needs.hits <= 0) return Verdict::single;
     if (needs.hits <= needs.throws) {
-        const bool sure = 1 - sweep.worth.noHit >= needed;
-        return sure && sweep.worth.hits >= 1 + tuning.sweepExtra ? Verdict::take : Verdict::single;
+        const bool sure = 1 - worth.noHit >= needed;
+        return sure && worth.hits >= 1 + tuning.sweepExtra ? Verdict::take : Verdict::single;
     }
     const float rate = static_cast<float>(needs.hits) / static_cast<float>(needs.throws);
     const float patience = tuning.sweepPatience / (modes.Any() ? tuning.modeHaste : 1);
     const float bar = 1 + (rate + tuning.ambition - 1) * std::max(0.0f, 1 - waited / patience);
-    if (sweep.worth.worth >= bar) return Verdict::take;
+    if (worth.worth >= bar) return Verdict::take;
     return bar > 1 ? Verdict::wait : Verdict::single;
 }
 
@@ -278,10 +278,19 @@ std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waite
     Courses courses(view);
     const Field field(futures_, view, tuning_, courses);
     if (view.tongue.throwMethod && view.throwsLeft) {
+        auto verdictOn = [&](const ThrowWorth& worth) {
+            return Weigh(worth, needs, needed, waited, view.modes, tuning_);
+        };
+        // The fan's best looks better than it is (the best of many aims on few futures): when
+        // even it falls short of what a sweep must bring, it is not weighed again. Its few
+        // futures cannot tell a 97 % sure throw, so with throws to spare only its hits count.
         const std::optional<Sweep> sweep =
-            sweeps_.Plan(futures_, view, needs, tuning_.flight, random_);
+            sweeps_.Plan(futures_, view, needs, tuning_.flight, random_, [&](const ThrowWorth& fan) {
+                if (needs.hits <= needs.throws) return fan.hits >= 1 + tuning_.sweepExtra / 2;
+                return verdictOn(fan) == Verdict::take;
+            });
         if (sweep) {
-            const Verdict verdict = Weigh(*sweep, needs, needed, waited, view.modes, tuning_);
+            const Verdict verdict = verdictOn(sweep->worth);
             if (verdict == Verdict::take) return sweep->touch;
             holdingOut_ = verdict == Verdict::wait;
             if (holdingOut_) return std::nullopt;

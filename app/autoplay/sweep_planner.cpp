@@ -136,17 +136,36 @@ std::array<float, 3> SweepPlanner::BankGains(FutureStore& store, const FieldView
 
 std::optional<Sweep> SweepPlanner::Plan(FutureStore& store, const FieldView& view,
                                         const Needs& needs, const FlightModel& flight,
-                                        std::mt19937& random) {
+                                        std::mt19937& random,
+                                        const std::function<bool(const ThrowWorth&)>& worthWeighing) {
     if (view.bugs.empty()) return std::nullopt;
     const std::vector<float> worths = Worths(store, view, needs, flight, random);
-    const ThrowOutcomes::Aim best =
-        BestOfFan(store, view, worths, tuning_.futures, tuning_, flight, random);
-    const std::optional<Throw> aim = ThrowAlong(view, {std::cos(best.angle), std::sin(best.angle)});
-    if (!aim) return std::nullopt;
+    // The fan's best aim on `futures` futures, and the throw along it (none if the aiming box
+    // has no pixel on it).
+    struct Found {
+        Sweep sweep;
+        engine::Vec2 direction;
+    };
+    auto bestOfFan = [&](int futures) -> std::optional<Found> {
+        const ThrowOutcomes::Aim best =
+            BestOfFan(store, view, worths, futures, tuning_, flight, random);
+        const std::optional<Throw> aim =
+            ThrowAlong(view, {std::cos(best.angle), std::sin(best.angle)});
+        if (!aim) return std::nullopt;
+        return Found{{aim->touch, best.worth}, aim->direction};
+    };
+    if (tuning_.glanceFutures > 0) {
+        const std::optional<Found> glance = bestOfFan(tuning_.glanceFutures);
+        if (glance && !worthWeighing(glance->sweep.worth)) return glance->sweep;
+    }
+    const std::optional<Found> best = bestOfFan(tuning_.futures);
+    if (!best || !worthWeighing(best->sweep.worth))
+        return best ? std::optional(best->sweep) : std::nullopt;
     // The best of many aims looks better than it is: it is weighed again on fresh futures.
     const TongueCourse course(view.tongue, Tongue::kPullDistancePercent, view.frameTime);
-    const ThrowOutcomes fresh(store, view, course, worths, tuning_.checkFutures, flight, random);
-    return Sweep{aim->touch, fresh.Along(aim->direction)};
+    const ThrowOutcomes fresh(store, view, course, worths, tuning_.checkFutures, flight, random,
+                              best->direction);
+    return Sweep{best->sweep.touch, fresh.Along(best->direction)};
 }
 
 }  // namespace snaptongue::app

@@ -7,6 +7,7 @@
 // mode would last; so it is taken when its mode pays most, and left while that mode still runs.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -19,6 +20,9 @@
 namespace snaptongue::app {
 
 struct SweepTuning {
+    // Per bug, for a glance at the fan: the whole look only follows when the glance finds a
+    // throw worth taking (0: every look is a whole one).
+    int glanceFutures = 8;
     int futures = 32;        // per bug, for the fan
     int checkFutures = 256;  // per bug, for the chosen aim
     int modeFutures = 16;    // per bug, for the fan as if a mode ran
@@ -33,16 +37,19 @@ struct SweepTuning {
 
 struct Sweep {
     engine::Vec2 touch;  // screen pixels, whole
-    ThrowWorth worth;    // weighed on fresh futures
+    ThrowWorth worth;    // weighed on fresh futures, when the fan's found it worth weighing
 };
 
 class SweepPlanner {
   public:
     explicit SweepPlanner(SweepTuning tuning = {}) : tuning_(tuning) {}
 
-    // The best aim of the fan, weighed again on fresh futures; none without bugs to eat.
+    // The best aim of the fan, weighed again on fresh futures when the fan's own futures find it
+    // `worthWeighing` (else the sweep has the fan's worth); the fan itself only when a glance at
+    // it on fewer futures finds its best worth weighing. None without bugs to eat.
     std::optional<Sweep> Plan(FutureStore& store, const FieldView& view, const Needs& needs,
-                              const FlightModel& flight, std::mt19937& random);
+                              const FlightModel& flight, std::mt19937& random,
+                              const std::function<bool(const ThrowWorth&)>& worthWeighing);
 
     // What each of the bank's power-ups (Hangry, Swollen, Freeze) would add to the best throw
     // of the fan now, in expected hits.

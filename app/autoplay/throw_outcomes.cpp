@@ -56,15 +56,15 @@ ThrowOutcomes::ThrowOutcomes(FutureStore& store, const FieldView& view, const To
 }
 
 void ThrowOutcomes::Score(std::span<const uint16_t> touched, const int* firstTouch,
-                          ThrowWorth& sum) const {
+                          size_t stride, ThrowWorth& sum) const {
     // Out to the end of the hold, the first touch stops it: whatever touches it then is hit.
     int out = kNever;
-    for (const uint16_t b : touched) out = std::min(out, firstTouch[b]);
+    for (const uint16_t b : touched) out = std::min(out, firstTouch[b * stride]);
     const bool stopped = out < course_.HoldEnd();
     float worth = 0;
     float hits = 0;
     for (const uint16_t b : touched) {
-        if (stopped && firstTouch[b] != out) continue;
+        if (stopped && firstTouch[b * stride] != out) continue;
         worth += worths_[b];
         if (view_.bugs[b].edible && view_.bugs[b].counted) hits += 1;
     }
@@ -104,7 +104,7 @@ ThrowWorth ThrowOutcomes::Along(Vec2 direction) const {
                 }
             }
         }
-        if (!view_.bugs.empty()) Score(touched, firstTouch.data(), sum);
+        if (!view_.bugs.empty()) Score(touched, firstTouch.data(), 1, sum);
     }
     Average(sum);
     return sum;
@@ -122,9 +122,9 @@ std::vector<ThrowOutcomes::Aim> ThrowOutcomes::Fan(float from, float to, float s
     const float halfWidth = view_.tongue.HalfWidth();
     const Vec2 base = view_.tongue.base;
     const size_t bugs = view_.bugs.size();
-    // By aim, then bug: the first frame that bug touches a throw along that aim; and by aim, the
-    // bugs that touch it, in the order of view.bugs.
-    std::vector<int> firstTouch(static_cast<size_t>(aims) * bugs, kNever);
+    // By bug, then aim: the first frame that bug touches a throw along that aim; and by aim,
+    // the bugs that touch it, in the order of view.bugs.
+    std::vector<int> firstTouch(bugs * aims, kNever);
     std::vector<uint16_t> touched(static_cast<size_t>(aims) * bugs);
     std::vector<uint16_t> touchedCount(aims, 0);
     for (int k = 0; k < count_; ++k) {
@@ -133,6 +133,7 @@ std::vector<ThrowOutcomes::Aim> ThrowOutcomes::Fan(float from, float to, float s
             const Vec2* path = futures_[b]->Future(k);
             const float radius = view_.bugs[b].radius;
             const float reach = halfWidth + radius;
+            int* first = &firstTouch[b * aims];
             for (int j = course_.FirstOut(); j < course_.RecoilEnd(); ++j) {
                 const float length = course_.LengthAt(j);
                 const Vec2 d = path[kFramesToRelease + j] - base;
@@ -147,11 +148,10 @@ std::vector<ThrowOutcomes::Aim> ThrowOutcomes::Fan(float from, float to, float s
                 const int hi = std::min(
                     aims - 1, static_cast<int>(std::floor((bearing + spread - from) / step)));
                 for (int a = lo; a <= hi; ++a) {
-                    int& first = firstTouch[static_cast<size_t>(a) * bugs + b];
-                    if (first != kNever) continue;
+                    if (first[a] != kNever) continue;
                     const TongueShape shape{base, directions[a], length, halfWidth};
                     if (!shape.Touches(path[kFramesToRelease + j], radius)) continue;
-                    first = j;
+                    first[a] = j;
                     touched[static_cast<size_t>(a) * bugs + touchedCount[a]++] =
                         static_cast<uint16_t>(b);
                 }
@@ -160,9 +160,8 @@ std::vector<ThrowOutcomes::Aim> ThrowOutcomes::Fan(float from, float to, float s
         for (int a = 0; a < aims; ++a) {
             const std::span<const uint16_t> list(&touched[static_cast<size_t>(a) * bugs],
                                                  touchedCount[a]);
-            int* first = &firstTouch[static_cast<size_t>(a) * bugs];
-            Score(list, first, fan[a].worth);
-            for (const uint16_t b : list) first[b] = kNever;
+            Score(list, &firstTouch[a], static_cast<size_t>(aims), fan[a].worth);
+            for (const uint16_t b : list) firstTouch[b * aims + a] = kNever;
             touchedCount[a] = 0;
         }
     }

@@ -49,9 +49,10 @@ class ThrowOutcomes {
 
   private:
     // The worth of one future, given the bugs that touch the tongue (in the order of
-    // view.bugs) and the first frame (after the release) at which each does; the others never
-    // do (kNever).
-    void Score(std::span<const uint16_t> touched, const int* firstTouch, ThrowWorth& sum) const;
+    // view.bugs) and the first frame (after the release) at which each does, bug b's at
+    // firstTouch[b * stride]; the others never do.
+    void Score(std::span<const uint16_t> touched, const int* firstTouch, size_t stride,
+               ThrowWorth& sum) const;
     void Average(ThrowWorth& sum) const;
 
     static constexpr int kNever = 1 << 30;
