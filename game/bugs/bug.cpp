@@ -87,8 +87,9 @@ void Bug::LoadSprite() {
     const std::vector<engine::Sprite>& set = useTertiary    ? wingSprites_Tertiary
                                              : useSecondary ? wingSprites_Secondary
                                                             : wingSprites;
-    auto* renderer = GetComponent<engine::SpriteRenderer>();
-    if (renderer && spriteIndex < static_cast<int>(set.size())) renderer->sprite = set[spriteIndex];
+    // Found on the first wing beat and kept: the renderer is the bug's own, and goes with it.
+    if (!renderer_) renderer_ = GetComponent<engine::SpriteRenderer>();
+    if (renderer_ && spriteIndex < static_cast<int>(set.size())) renderer_->sprite = set[spriteIndex];
 }
 
 float Bug::BugSpeedFactor() const {

@@ -27,6 +27,7 @@
 namespace engine {
 class AudioSource;
 class RigidBody;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace snaptongue {
@@ -129,6 +130,8 @@ class Bug : public engine::Component {
     // The point, with its edge logged ("Spawn from Left", "... Right", "... Top").
     engine::Vec2 Logged(field::EdgePoint point) const;
     void CopyEffect(const KillEffect* effect, engine::Vec3 at);
+
+    engine::SpriteRenderer* renderer_ = nullptr;  // the own entity's, once a wing beat wants it
 };
 
 }  // namespace snaptongue
