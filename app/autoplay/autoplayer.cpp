@@ -51,7 +51,8 @@ void Autoplayer::BeforeFrame(engine::Engine& engine) {
         return;
     }
     if (view.decided || !view.tongue.atRest) return;
-    if (!view.againstTheClock && waited_ > 0 && ++framesSinceLook_ < kFramesPerLook) {
+    const int framesPerLook = planner_.FarFromASweep() ? 2 * kFramesPerLook : kFramesPerLook;
+    if (!view.againstTheClock && waited_ > 0 && ++framesSinceLook_ < framesPerLook) {
         waited_ += view.frameTime;
         return;
     }

@@ -53,8 +53,9 @@ class Autoplayer {
     void PressOnMenu(engine::Engine& engine, engine::Vec2 at);
 
     // While it waits in the campaign it weighs a throw every few frames, as a player looks
-    // again now and then (the first look after the tongue comes to rest is at once); against
-    // the clock it looks every frame.
+    // again now and then (the first look after the tongue comes to rest is at once), and half
+    // as often while the field is far from a sweep it holds out for; against the clock it
+    // looks every frame.
     static constexpr int kFramesPerLook = 4;
 
     ShotPlanner planner_;

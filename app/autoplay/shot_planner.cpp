@@ -228,6 +228,15 @@ std::optional<Choice> Choose(const Field& field, Courses& courses, const FieldVi
 
 enum class Verdict { take, wait, single };
 
+// With fewer throws than hits, the worth a sweep must be expected to bring after `waited`
+// seconds without a throw.
+float HoldingOutBar(const Needs& needs, float waited, const SeenModes& modes,
+                    const ShotTuning& tuning) {
+    const float rate = static_cast<float>(needs.hits) / static_cast<float>(needs.throws);
+    const float patience = tuning.sweepPatience / (modes.Any() ? tuning.modeHaste : 1);
+    return 1 + (rate + tuning.ambition - 1) * std::max(0.0f, 1 - waited / patience);
+}
+
 // A throw that may eat several against single catches. With a throw for every hit still needed
 // it is taken when it is as sure of a hit as a single catch must be and expects clearly more;
 // with fewer throws than hits, single catches cannot win: it waits for a throw expected to eat
@@ -240,9 +249,7 @@ Verdict Weigh(const ThrowWorth& worth, const Needs& needs, float needed, float w
         const bool sure = 1 - worth.noHit >= needed;
         return sure && worth.hits >= 1 + tuning.sweepExtra ? Verdict::take : Verdict::single;
     }
-    const float rate = static_cast<float>(needs.hits) / static_cast<float>(needs.throws);
-    const float patience = tuning.sweepPatience / (modes.Any() ? tuning.modeHaste : 1);
-    const float bar = 1 + (rate + tuning.ambition - 1) * std::max(0.0f, 1 - waited / patience);
+    const float bar = HoldingOutBar(needs, waited, modes, tuning);
     if (worth.worth >= bar) return Verdict::take;
     return bar > 1 ? Verdict::wait : Verdict::single;
 }
@@ -266,6 +273,7 @@ std::optional<BankPowerUp> ShotPlanner::FromBank(const FieldView& view) {
 
 std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waited) {
     holdingOut_ = false;
+    farFromASweep_ = false;
     if (!view.playable || !view.tongue.atRest || view.tongue.length <= 0) return std::nullopt;
     const Needs needs = NeedsOf(view);
     const float firstChance =
@@ -293,6 +301,9 @@ std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waite
             const Verdict verdict = verdictOn(sweep->worth);
             if (verdict == Verdict::take) return sweep->touch;
             holdingOut_ = verdict == Verdict::wait;
+            farFromASweep_ =
+                holdingOut_ && sweep->worth.worth <
+                                   tuning_.farShare * HoldingOutBar(needs, waited, view.modes, tuning_);
             if (holdingOut_) return std::nullopt;
         }
     }

@@ -56,6 +56,8 @@ struct ShotTuning {
     // Held out this long for a throw worth the level's hits a throw, with no mode running, it
     // takes a power-up from the bank: halfway to settling for single catches, which lose.
     float bankPatience = 30;
+    // Holding out with the best throw below this share of the bar, it looks half as often.
+    float farShare = 0.5f;
 };
 
 class ShotPlanner {
@@ -69,6 +71,9 @@ class ShotPlanner {
     // The last plan threw nothing because the level has fewer throws than hits and no throw yet
     // eats enough of them.
     bool HoldingOut() const { return holdingOut_; }
+    // Holding out, the best throw in view brought less than `farShare` of what it must: the
+    // field will take a while to turn.
+    bool FarFromASweep() const { return farFromASweep_; }
     // The bank's power-up that adds most to the best throw now, of those in stock or
     // affordable; none if none adds anything.
     std::optional<BankPowerUp> FromBank(const FieldView& view);
@@ -80,6 +85,7 @@ class ShotPlanner {
     FutureStore futures_;  // those of the look in hand
     SweepPlanner sweeps_;
     bool holdingOut_ = false;
+    bool farFromASweep_ = false;
 };
 
 }  // namespace snaptongue::app
