@@ -99,8 +99,8 @@ class Field {
 
     // `count` futures of a bug.
     BugFutures Futures(const SeenBug& bug, int frames, int count, std::mt19937& random) const {
-        return BugFutures(store_, bug, view_.TurnsOf(bug.kind), view_.bugSpeedFactor, frames,
-                          count, view_.frameTime, tuning_.flight, random);
+        return BugFutures(store_, bug, view_.TurnsOf(bug.kind), view_.bugSpeedFactor, frames, count,
+                          view_.frameTime, tuning_.flight, random);
     }
 
     // The futures of everything the tongue must not touch, `count` of each.
@@ -292,8 +292,8 @@ std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waite
         // The fan's best looks better than it is (the best of many aims on few futures): when
         // even it falls short of what a sweep must bring, it is not weighed again. Its few
         // futures cannot tell a 97 % sure throw, so with throws to spare only its hits count.
-        const std::optional<Sweep> sweep =
-            sweeps_.Plan(futures_, view, needs, tuning_.flight, random_, [&](const ThrowWorth& fan) {
+        const std::optional<Sweep> sweep = sweeps_.Plan(
+            futures_, view, needs, tuning_.flight, random_, [&](const ThrowWorth& fan) {
                 if (needs.hits <= needs.throws) return fan.hits >= 1 + tuning_.sweepExtra / 2;
                 return verdictOn(fan) == Verdict::take;
             });
@@ -302,8 +302,9 @@ std::optional<engine::Vec2> ShotPlanner::Plan(const FieldView& view, float waite
             if (verdict == Verdict::take) return sweep->touch;
             holdingOut_ = verdict == Verdict::wait;
             farFromASweep_ =
-                holdingOut_ && sweep->worth.worth <
-                                   tuning_.farShare * HoldingOutBar(needs, waited, view.modes, tuning_);
+                holdingOut_ &&
+                sweep->worth.worth <
+                    tuning_.farShare * HoldingOutBar(needs, waited, view.modes, tuning_);
             if (holdingOut_) return std::nullopt;
         }
     }

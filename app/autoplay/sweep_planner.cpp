@@ -134,10 +134,9 @@ std::array<float, 3> SweepPlanner::BankGains(FutureStore& store, const FieldView
     return gains;
 }
 
-std::optional<Sweep> SweepPlanner::Plan(FutureStore& store, const FieldView& view,
-                                        const Needs& needs, const FlightModel& flight,
-                                        std::mt19937& random,
-                                        const std::function<bool(const ThrowWorth&)>& worthWeighing) {
+std::optional<Sweep> SweepPlanner::Plan(
+    FutureStore& store, const FieldView& view, const Needs& needs, const FlightModel& flight,
+    std::mt19937& random, const std::function<bool(const ThrowWorth&)>& worthWeighing) {
     if (view.bugs.empty()) return std::nullopt;
     const std::vector<float> worths = Worths(store, view, needs, flight, random);
     // The fan's best aim on `futures` futures, and the throw along it (none if the aiming box

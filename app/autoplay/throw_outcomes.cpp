@@ -55,8 +55,8 @@ ThrowOutcomes::ThrowOutcomes(FutureStore& store, const FieldView& view, const To
     }
 }
 
-void ThrowOutcomes::Score(std::span<const uint16_t> touched, const int* firstTouch,
-                          size_t stride, ThrowWorth& sum) const {
+void ThrowOutcomes::Score(std::span<const uint16_t> touched, const int* firstTouch, size_t stride,
+                          ThrowWorth& sum) const {
     // Out to the end of the hold, the first touch stops it: whatever touches it then is hit.
     int out = kNever;
     for (const uint16_t b : touched) out = std::min(out, firstTouch[b * stride]);

@@ -89,7 +89,8 @@ void Bug::LoadSprite() {
                                                             : wingSprites;
     // Found on the first wing beat and kept: the renderer is the bug's own, and goes with it.
     if (!renderer_) renderer_ = GetComponent<engine::SpriteRenderer>();
-    if (renderer_ && spriteIndex < static_cast<int>(set.size())) renderer_->sprite = set[spriteIndex];
+    if (renderer_ && spriteIndex < static_cast<int>(set.size()))
+        renderer_->sprite = set[spriteIndex];
 }
 
 float Bug::BugSpeedFactor() const {
