@@ -110,6 +110,8 @@ void BoardsGameService::AskPending() {
             now.status = answer.game.status;
             now.score = answer.game.score;
             now.reason = answer.game.reason;
+            // A daily game's board is its day's, known once it is proven.
+            if (!answer.game.board.empty()) now.board = answer.game.board;
             if (!(now == game)) (*service)->Remember(now);
         });
     }
