@@ -75,6 +75,48 @@ TEST_F(PrefsTest, AWriteFollowsNoLinkAndAFailedOneLeavesNoTemporaryFile) {
     }
 }
 
+// A file that is there but cannot be read may hold the player's settings: it is reported once
+// and not written over by a change. (Only a player without the permission meets the first
+// case; as root every file reads.)
+TEST_F(PrefsTest, AFileThatCannotBeReadIsReportedAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+        const char* said;
+    } cases[] = {
+        {"no permission",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file) << "music=0\nmusic_volume=40\n";
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+         },
+         "Permission denied"},
+        {"too large",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file).close();
+             std::filesystem::resize_file(file, engine::Prefs::kMaxFileBytes + 1);
+         },
+         "larger than the 64 KiB a preferences file can be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir / "prefs.txt";
+        std::filesystem::remove(file);
+        c.make(file);
+        if (std::ifstream(file).good() && std::string(c.name) == "no permission") continue;
+        const auto before = std::filesystem::file_size(file);
+        log.Clear();
+        engine::Prefs prefs(dir, log);
+        prefs.SetInt("music", 1);
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(log.Entries()[0].text.find(c.said), std::string::npos) << log.Entries()[0].text;
+        EXPECT_NE(log.Entries()[0].text.find("left as it is"), std::string::npos);
+        EXPECT_EQ(std::filesystem::file_size(file), before);
+        EXPECT_EQ(prefs.GetInt("music"), 1) << "the change holds for the run";
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+}
+
 TEST_F(PrefsTest, ADamagedFileIsLoggedAndReadAsEmpty) {
     for (const char* damaged :
          {"music=1\ngarbage\n", "music=\n", "music=12x\n", "=3\n", "music=99999999999\n"}) {
