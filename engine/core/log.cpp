@@ -44,9 +44,8 @@ std::optional<LogLevel> ParseLogLevel(std::string_view name) {
 void Log::Write(LogLevel level, std::string_view text) {
     std::string line = Capped(text);
     if (echoToStderr_ && level >= stderrLevel_) std::fputs(Line(level, line).c_str(), stderr);
-    std::string ignored;
     // A line is written as it comes, so a crash keeps everything before it.
-    if (file_) file_->Write(Line(level, line), ignored);
+    if (file_) WriteToFileLine(Line(level, line));
     Keep(level, std::move(line));
 }
 
@@ -59,6 +58,19 @@ void Log::Keep(LogLevel level, std::string text) {
     }
 }
 
+void Log::WriteToFileLine(const std::string& line) {
+    std::string ignored;
+    if (fileBytes_ + line.size() <= kMaxFileBytes) {
+        fileBytes_ += line.size();
+        file_->Write(line, ignored);
+        return;
+    }
+    // A run that logs without end (a fault repeated every frame) must not fill the disk.
+    file_->Write(Line(LogLevel::Warning, "The log file is full; the rest goes only to stderr"),
+                 ignored);
+    file_.reset();
+}
+
 bool Log::WriteToFile(const std::filesystem::path& file, std::string& error) {
     std::optional<WritableFile> opened =
         WritableFile::Open(file, WritableFile::Mode::Truncate, error);
@@ -67,6 +79,7 @@ bool Log::WriteToFile(const std::filesystem::path& file, std::string& error) {
     for (const LogEntry& e : entries_) earlier += Line(e.level, e.text);
     if (!opened->Write(earlier, error)) return false;
     file_ = std::move(opened);
+    fileBytes_ = earlier.size();
     return true;
 }
 

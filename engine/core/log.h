@@ -1,10 +1,11 @@
 #pragma once
 // The engine's log: every line goes into an in-memory sink that tests read back, to stderr
 // from a chosen level up, and, once a file is given, the whole log into that file. Memory holds
-// only the latest lines, so a long run does not grow with its log, and a line longer than
-// kMaxLineBytes is cut there.
+// only the latest lines, so a long run does not grow with its log; a line longer than
+// kMaxLineBytes is cut there, and the file stops, with a line that says so, at kMaxFileBytes.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -42,6 +43,7 @@ class Log {
 
     static constexpr std::size_t kMaxLineBytes = 8 * 1024;
     static constexpr std::size_t kMemoryBytes = 256 * 1024;
+    static constexpr uint64_t kMaxFileBytes = 32 * 1024 * 1024;
 
     // From now on every line, of every level, also goes to `file` (emptied first, and never a
     // link or anything but a regular file), beginning with those logged so far. False with the
@@ -60,10 +62,12 @@ class Log {
 
   private:
     void Keep(LogLevel level, std::string text);
+    void WriteToFileLine(const std::string& line);
 
     bool echoToStderr_;
     LogLevel stderrLevel_;
     std::optional<WritableFile> file_;
+    uint64_t fileBytes_ = 0;
     std::deque<LogEntry> entries_;
     std::size_t heldBytes_ = 0;
 };
