@@ -9,9 +9,9 @@
 #include "game/progress/life_refill.h"
 #include "game/progress/progress_lost.h"
 #include "game/progress/saturating.h"
-#include "game/scenes/level_manager.h"
+#include "game/progress/save_messages.h"
+#include "game/scenes/scene_flow.h"
 #include "game/scenes/scene_names.h"
-#include "game/ui/notification_popup.h"
 
 namespace snaptongue {
 namespace {
@@ -54,14 +54,14 @@ void AccessSaveData::Start() {
 
 void AccessSaveData::TellPlayer() {
     if (!shared_.notices.Waiting()) return;
-    NotificationPopup* popup = notificationPopup.get();
-    if (!popup) popup = FindObjectOfType<NotificationPopup>();
+    SaveMessages* popup = notificationPopup.get();
+    if (!popup) popup = FindObjectOfType<SaveMessages>();
     if (popup) shared_.notices.ShowOn(*popup);
 }
 
 void AccessSaveData::CheckToDisplayNotificationTestWarning() {
-    NotificationPopup* popup = notificationPopup.get();
-    LevelManager* manager = levelManager.get();
+    SaveMessages* popup = notificationPopup.get();
+    SceneFlow* manager = levelManager.get();
     if (!popup || !manager) return;
     const std::string scene = manager->CurrentLevelName();
     if ((test_IAP && scene == scene::kStart) || (test_Trophy && scene == scene::kTrophy)) {
@@ -284,7 +284,7 @@ void AccessSaveData::ResetAllSaveData() {
     shared_.localSaveData = saveData;
     UpdateSaveData(saveData);
     RefreshBackup(true);
-    if (LevelManager* manager = levelManager.get()) manager->LoadLevel(scene::kLoadSplash);
+    if (SceneFlow* manager = levelManager.get()) manager->LoadLevel(scene::kLoadSplash);
 }
 
 void AccessSaveData::ResetHelpScreens() {

@@ -15,8 +15,8 @@
 
 namespace snaptongue {
 
-class NotificationPopup;
-class LevelManager;
+class SaveMessages;
+class SceneFlow;
 
 // What outlives a scene: the shared copy of the record and what is known about the file.
 struct SharedSaveState {
@@ -35,8 +35,8 @@ struct SharedSaveState {
 
 class AccessSaveData : public engine::Component {
   public:
-    engine::Ref<NotificationPopup> notificationPopup;
-    engine::Ref<LevelManager> levelManager;
+    engine::Ref<SaveMessages> notificationPopup;  // the scene's message popup
+    engine::Ref<SceneFlow> levelManager;          // the scene's level manager
     bool test_IAP = false;
     bool test_Trophy = false;
 

@@ -1,6 +1,6 @@
 #include "game/progress/save_notices.h"
 
-#include "game/ui/notification_popup.h"
+#include "game/progress/save_messages.h"
 
 namespace snaptongue {
 namespace {
@@ -65,7 +65,7 @@ void SaveNotices::Saved() {
     Add("Progress saved", "Saving works again: all your progress is saved.");
 }
 
-void SaveNotices::ShowOn(NotificationPopup& popup) {
+void SaveNotices::ShowOn(SaveMessages& popup) {
     for (const Notice& notice : waiting_) popup.ShowWhenFree(notice.header, notice.body);
     waiting_.clear();
 }

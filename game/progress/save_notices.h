@@ -10,7 +10,7 @@
 
 namespace snaptongue {
 
-class NotificationPopup;
+class SaveMessages;
 
 class SaveNotices {
   public:
@@ -22,7 +22,7 @@ class SaveNotices {
     void Saved();
 
     // Shows the waiting notices, in order, on `popup`, and forgets them.
-    void ShowOn(NotificationPopup& popup);
+    void ShowOn(SaveMessages& popup);
     bool Waiting() const { return !waiting_.empty(); }
 
   private:

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/scenes/scene_flow.h"
 
 namespace snaptongue {
 
@@ -14,17 +14,17 @@ class AccessSaveData;
 class MusicPlayer;
 class Popup_LoadImage;
 
-class LevelManager : public engine::Component {
+class LevelManager : public SceneFlow {
   public:
     engine::Ref<Popup_LoadImage> popup_LoadImage;  // may be absent
     engine::Ref<MusicPlayer> musicPlayer;          // filled at every load
     engine::Ref<AccessSaveData> accessSaveData;    // filled by LevelSelectCanvas_Load
 
-    void LoadLevel(const std::string& name);
+    void LoadLevel(const std::string& name) override;
     // The level-select page that fits the player's progress.
     void LevelSelectCanvas_Load();
     void QuitRequest(const std::string& name);
-    std::string CurrentLevelName() const;
+    std::string CurrentLevelName() const override;
 
     // The page for a campaign level, and for a saved biome number.
     static std::string LevelSelectPageForLevel(int level);

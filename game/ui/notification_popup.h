@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/progress/save_messages.h"
 
 namespace engine {
 class Canvas;
@@ -21,7 +22,8 @@ namespace snaptongue {
 
 class PopupTurns;
 
-class NotificationPopup : public engine::Component {
+// It shows the save service's messages too (SaveMessages).
+class NotificationPopup : public SaveMessages {
   public:
     engine::Ref<PopupTurns> popupTurns;  // may be absent: messages show at once
     engine::Ref<engine::Canvas> notificationCanvas;
@@ -41,10 +43,10 @@ class NotificationPopup : public engine::Component {
     void OutOfLives();
     void PurchaseFail();
     void TryPowerUps();
-    void TestVersionWarning();
+    void TestVersionWarning() override;
     void NotSignedIn();
     void SetMessage(const std::string& header, const std::string& details);
-    void ShowWhenFree(const std::string& header, const std::string& details);
+    void ShowWhenFree(const std::string& header, const std::string& details) override;
     void RemovePopup();
 
     bool IsShown() const;
