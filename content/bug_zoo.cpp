@@ -33,7 +33,7 @@ class BugZoo : public GameManager {
     void Start() override {
         // The campaign's way of aiming, as in the campaign (which saves it too).
         accessSaveData->SetClickMethod(true);
-        tongue->LoadInputMethod();
+        tongue->UseInputMethod(true);
         ShowHideAimer();
         bugStats->Reset();
         if (backgroundController) {

@@ -60,7 +60,7 @@ class Swarm : public BugField {
     void Start() override {
         // Saved only when it changes: a start writes nothing it need not.
         if (!accessSaveData->GetClickMethod()) accessSaveData->SetClickMethod(true);
-        tongue->LoadInputMethod();
+        tongue->UseInputMethod(true);
         for (int i = 0; i < bugs; ++i) {
             const float x = GameplayRandom().RandomReal(field::kRoamLeft, field::kRoamRight);
             const float y = GameplayRandom().RandomReal(field::kRoamBottom, field::kRoamTop);

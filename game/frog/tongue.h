@@ -72,9 +72,12 @@ class Tongue : public engine::Component {
     bool IsScreenInputValid() const;
     // The aim angle toward the current touch, in degrees; kept as the last aim.
     float GetPullAngle();
-    // Reads the input method from the save record. The tongue does so when it starts; a play
-    // controller that sets the method calls it again, so the order of their starts is free.
+    // Reads the input method from the save record, as the tongue does when it starts (the
+    // timer mode plays with the method saved).
     void LoadInputMethod();
+    // The method a play controller plays with, handed over as it starts (it saves it too, as
+    // the player's method): the throw method, or the tap method.
+    void UseInputMethod(bool throwMethod) { pull_back_tongue_method = throwMethod; }
 
     ETongueState TongueState() const { return motion.tongueState; }
     // The clocks of the stretch and of the recoil, in seconds.

@@ -35,7 +35,7 @@ void GameManager_Campaign::Start() {
     TurnOFFMusic();
     // The campaign always plays with the throw method, and saves it as the method.
     accessSaveData->SetClickMethod(true);
-    tongue->LoadInputMethod();
+    tongue->UseInputMethod(true);
     ShowHideAimer();
     ResetGameLevel();
     StartRoutine("RefreshDisplay", RefreshDisplay());

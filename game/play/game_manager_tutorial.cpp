@@ -46,14 +46,10 @@ void GameManager_Tutorial::Start() {
     if (aimerAnimation) aimerAnimation->SetTutorial(true);
     StartRoutine("RefreshDisplay", RefreshDisplay());
     if (currentLevelText) currentLevelText->text = std::to_string(currentLevel);
-    if (mode == "hangry tap") {
-        if (angleArrow) angleArrow->enabled = false;
-        accessSaveData->SetClickMethod(false);
-    } else {
-        accessSaveData->SetClickMethod(true);
-    }
-    // The tongue started before this controller: it takes the method just saved.
-    tongue->LoadInputMethod();
+    const bool throwMethod = mode != "hangry tap";
+    if (!throwMethod && angleArrow) angleArrow->enabled = false;
+    accessSaveData->SetClickMethod(throwMethod);
+    tongue->UseInputMethod(throwMethod);
 }
 
 void GameManager_Tutorial::ResetGameLevel() {

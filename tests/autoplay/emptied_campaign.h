@@ -79,7 +79,7 @@ class EmptiedCampaign {
         for (const auto& image : {game->angleArrow, game->angleArrowBottomBubble, game->crosshairs})
             image->enabled = false;
         scene().FindObjectOfType<snaptongue::AccessSaveData>()->SetClickMethod(false);
-        game->tongue->LoadInputMethod();
+        game->tongue->UseInputMethod(false);
     }
 
   private:
