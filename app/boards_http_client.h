@@ -10,7 +10,7 @@
 #include <mutex>
 #include <string>
 
-#include "game/platform/boards_client.h"
+#include "game/services/boards_client.h"
 
 namespace snaptongue::app {
 

@@ -4,11 +4,11 @@
 #include "app/boards_http_client.h"
 #endif
 #include "engine/core/engine.h"
-#include "game/platform/boards_game_service.h"
-#include "game/platform/online_boards.h"
-#include "game/platform/service_settings.h"
-#include "game/progress/leader_board_manager.h"
-#include "game/scenes/scene_names.h"
+#include "game/flow/scene_names.h"
+#include "game/services/boards_game_service.h"
+#include "game/services/online_boards.h"
+#include "game/services/service_settings.h"
+#include "game/ui/leader_board_manager.h"
 
 namespace snaptongue::app {
 

@@ -7,8 +7,8 @@
 
 #include "app/parse_number.h"
 #include "content/scene_table.h"
-#include "game/platform/save_data.h"
-#include "game/scenes/scene_names.h"
+#include "game/flow/scene_names.h"
+#include "game/save/save_data.h"
 
 namespace snaptongue::app {
 

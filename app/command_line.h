@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/platform/save_data.h"
+#include "game/save/save_data.h"
 
 namespace snaptongue::app {
 

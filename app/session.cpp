@@ -23,11 +23,11 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
-#include "game/platform/save_codec.h"
+#include "game/flow/scene_names.h"
 #include "game/process_state.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/save_store.h"
-#include "game/scenes/scene_names.h"
+#include "game/save/save_codec.h"
+#include "game/save/save_store.h"
 
 namespace snaptongue::app {
 namespace {

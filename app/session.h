@@ -12,8 +12,8 @@
 #include "app/autoplay/throw_tally.h"
 #include "app/replay/replay_file.h"
 #include "engine/core/engine_config.h"
+#include "game/flow/scene_names.h"
 #include "game/play/play_summary.h"
-#include "game/scenes/scene_names.h"
 
 namespace snaptongue::app {
 

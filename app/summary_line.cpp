@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/platform/json_text.h"
+#include "game/services/json_text.h"
 
 namespace snaptongue::app {
 

@@ -24,14 +24,14 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/bugs/bug.h"
+#include "game/bugs/timer.h"
+#include "game/flow/scene_names.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/play/game_manager_campaign.h"
 #include "game/play/game_manager_hangry.h"
-#include "game/play/timer.h"
 #include "game/process_state.h"
 #include "game/progress/access_save_data.h"
-#include "game/scenes/scene_names.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "game/platform/save_codec.h"
-#include "game/platform/save_json.h"
+#include "game/save/save_codec.h"
+#include "game/save/save_json.h"
 #include "tools/save_tool/random_record.h"
 
 namespace {

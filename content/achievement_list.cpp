@@ -11,10 +11,10 @@
 #include "engine/core/scene.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
+#include "game/flow/scene_names.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/achievement_loader.h"
-#include "game/progress/achievement_updater.h"
-#include "game/scenes/scene_names.h"
+#include "game/ui/achievement_loader.h"
+#include "game/ui/achievement_updater.h"
 
 namespace snaptongue::content {
 

@@ -18,11 +18,11 @@
 #include "game/audio/audio_sound_fx.h"
 #include "game/frog/power_up_controller.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/ad_added_updater.h"
-#include "game/progress/power_up_bank.h"
+#include "game/ui/ad_added_updater.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/canvas_slider_toggle.h"
 #include "game/ui/notification_popup.h"
+#include "game/ui/power_up_bank.h"
 
 namespace snaptongue::content {
 

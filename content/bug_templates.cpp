@@ -5,8 +5,8 @@
 #include "engine/core/scene.h"
 #include "game/bugs/bosses.h"
 #include "game/bugs/bug_kinds.h"
+#include "game/bugs/timer.h"
 #include "game/play/game_manager.h"
-#include "game/play/timer.h"
 
 namespace snaptongue::content {
 

@@ -9,11 +9,11 @@
 #include "engine/core/scene.h"
 #include "game/play/game_manager_campaign.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/power_up_bank.h"
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
 #include "game/ui/level_complete_canvas.h"
 #include "game/ui/popup_beastiary.h"
+#include "game/ui/power_up_bank.h"
 #include "game/ui/star_score_displayer.h"
 
 namespace snaptongue::content {

@@ -9,14 +9,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
+#include "game/bugs/timer.h"
 #include "game/play/daily_challenge.h"
 #include "game/play/game_manager_hangry.h"
-#include "game/play/timer.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/power_up_bank.h"
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
 #include "game/ui/level_complete_canvas.h"
+#include "game/ui/power_up_bank.h"
 #include "game/ui/wave_score_displayer.h"
 
 namespace snaptongue::content {

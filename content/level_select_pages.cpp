@@ -14,11 +14,11 @@
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
+#include "game/flow/scene_names.h"
 #include "game/progress/access_save_data.h"
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
 #include "game/scenes/level_select.h"
-#include "game/scenes/scene_names.h"
 
 namespace snaptongue::content {
 

@@ -12,13 +12,13 @@
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/ad_added_updater.h"
-#include "game/progress/lives_display.h"
-#include "game/progress/rewarded_ad_button.h"
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
+#include "game/ui/ad_added_updater.h"
+#include "game/ui/lives_display.h"
 #include "game/ui/notification_popup.h"
 #include "game/ui/popup_load_image.h"
+#include "game/ui/rewarded_ad_button.h"
 
 namespace snaptongue::content {
 

@@ -29,16 +29,16 @@
 #include "game/frog/camera_controller.h"
 #include "game/frog/power_up_controller.h"
 #include "game/frog/tongue.h"
-#include "game/platform/analytics.h"
-#include "game/platform/game_service.h"
 #include "game/play/bug_stats.h"
 #include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/achievement_updater.h"
-#include "game/progress/leader_board_manager.h"
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
+#include "game/services/analytics.h"
+#include "game/services/game_service.h"
+#include "game/ui/achievement_updater.h"
 #include "game/ui/background_controller.h"
+#include "game/ui/leader_board_manager.h"
 #include "game/ui/notification_popup.h"
 #include "game/ui/popup_beastiary.h"
 #include "game/ui/popup_boss_fight.h"
@@ -116,8 +116,8 @@ engine::UIText& CornerReadout(engine::Scene& scene, const std::string& name, eng
                                .entity();
     const Place tagPlace{{0.5f, 0.5f}, {-85, 0}, {96, 96}};
     if (tag.icon.empty()) {
-        authoring::UiLabel(scene, name + "Word", card,
-                           {tagPlace.anchor, {-82, 0}, {150, 96}}, tag.word, {33, kMenuInk});
+        authoring::UiLabel(scene, name + "Word", card, {tagPlace.anchor, {-82, 0}, {150, 96}},
+                           tag.word, {33, kMenuInk});
     } else {
         authoring::UiPicture(scene, name + "Icon", card, tagPlace, tag.icon);
     }

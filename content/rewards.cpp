@@ -15,14 +15,14 @@
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/audio/audio_sound_fx.h"
-#include "game/platform/analytics.h"
-#include "game/platform/local_advertising.h"
-#include "game/platform/sponsored_clip.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/ad_added_updater.h"
-#include "game/progress/rewarded_ad_button.h"
+#include "game/services/analytics.h"
+#include "game/services/local_advertising.h"
+#include "game/ui/ad_added_updater.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/notification_popup.h"
+#include "game/ui/rewarded_ad_button.h"
+#include "game/ui/sponsored_clip.h"
 
 namespace snaptongue::content {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/uikit/ui_text.h"
-#include "game/platform/service_settings.h"
+#include "game/services/service_settings.h"
 
 namespace engine {
 class Scene;

@@ -1,6 +1,6 @@
 #include "content/scene_table.h"
 
-#include "game/scenes/scene_names.h"
+#include "game/flow/scene_names.h"
 
 namespace snaptongue::content {
 

@@ -10,7 +10,7 @@ class Scene;
 
 namespace snaptongue::content {
 
-// Each scene under its name (game/scenes/scene_names.h).
+// Each scene under its name (game/flow/scene_names.h).
 engine::SceneTable BuildSceneTable();
 
 // The authoring functions, one file each (the level-select pages and the biome transitions

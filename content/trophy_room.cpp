@@ -13,9 +13,9 @@
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
+#include "game/flow/scene_names.h"
 #include "game/progress/access_save_data.h"
-#include "game/scenes/scene_names.h"
-#include "game/ui/bestiary_shelf.h"
+#include "game/scenes/bestiary_shelf.h"
 #include "game/ui/popup_beastiary.h"
 
 namespace snaptongue::content {

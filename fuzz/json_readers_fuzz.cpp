@@ -1,5 +1,5 @@
-// libFuzzer target for the JSON readers: the save record's JSON (game/platform/save_json.h)
-// and the local leaderboard record's lines (game/platform/score_log.h). Any text: refused with
+// libFuzzer target for the JSON readers: the save record's JSON (game/save/save_json.h)
+// and the local leaderboard record's lines (game/services/score_log.h). Any text: refused with
 // a place and a reason, or accepted; what is accepted writes back to a text that reads as the
 // same. Built by fuzz/build-and-run; replayed over fuzz/corpus-json in ctest by
 // json_readers_fuzz_replay.
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/platform/save_json.h"
-#include "game/platform/score_log.h"
+#include "game/save/save_json.h"
+#include "game/services/score_log.h"
 
 namespace {
 

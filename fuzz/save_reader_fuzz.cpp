@@ -1,4 +1,4 @@
-// libFuzzer target for the save-file reader (game/platform/save_codec.h).
+// libFuzzer target for the save-file reader (game/save/save_codec.h).
 // Any input: refused with a reason and an offset within reach, or accepted; an accepted record
 // must survive encode + decode and its JSON form exactly. A refused input that salvage takes
 // must give a record that encodes to a valid file. Built by fuzz/build-and-run; replayed
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <span>
 
-#include "game/platform/save_codec.h"
-#include "game/platform/save_json.h"
+#include "game/save/save_codec.h"
+#include "game/save/save_json.h"
 
 namespace {
 

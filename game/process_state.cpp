@@ -1,10 +1,10 @@
 #include "game/process_state.h"
 
 #include "game/audio/music_player.h"
-#include "game/platform/service_settings.h"
 #include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
+#include "game/services/service_settings.h"
+#include "game/ui/leader_board_manager.h"
 
 namespace snaptongue {
 

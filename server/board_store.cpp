@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "game/platform/score_log.h"
+#include "game/services/score_log.h"
 #include "server/board_sql.h"
 #include "server/postgres_connection.h"
 #include "server/secrets.h"

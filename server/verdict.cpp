@@ -1,7 +1,7 @@
 #include "server/verdict.h"
 
+#include "game/flow/scene_names.h"
 #include "game/play/daily_challenge.h"
-#include "game/scenes/scene_names.h"
 
 namespace snaptongue::boards {
 namespace {

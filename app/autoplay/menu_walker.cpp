@@ -6,9 +6,9 @@
 
 #include "content/biomes.h"
 #include "engine/core/scene.h"
+#include "game/flow/scene_names.h"
 #include "game/progress/access_save_data.h"
 #include "game/scenes/level_select.h"
-#include "game/scenes/scene_names.h"
 
 namespace snaptongue::app {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/data_file.h"
 #include "engine/core/prefs.h"
-#include "game/platform/save_codec.h"
-#include "game/progress/save_store.h"
+#include "game/save/save_codec.h"
+#include "game/save/save_store.h"
 
 namespace snaptongue::app {
 

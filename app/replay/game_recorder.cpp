@@ -7,7 +7,7 @@
 #include "app/session.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
-#include "game/scenes/scene_names.h"
+#include "game/flow/scene_names.h"
 
 namespace snaptongue::app {
 

@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/play/timer.h"
+#include "game/bugs/timer.h"
 
 namespace snaptongue {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigid_body.h"
 #include "game/bugs/bosses.h"
-#include "game/play/timer.h"
+#include "game/bugs/timer.h"
 
 namespace snaptongue {
 

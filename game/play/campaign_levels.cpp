@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "game/progress/saturating.h"
+#include "game/save/saturating.h"
 
 namespace snaptongue {
 namespace {

@@ -14,11 +14,11 @@
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/power_up_bank.h"
 #include "game/ui/level_complete_canvas.h"
 #include "game/ui/notification_popup.h"
 #include "game/ui/popup_beastiary.h"
 #include "game/ui/popup_boss_fight.h"
+#include "game/ui/power_up_bank.h"
 
 namespace snaptongue {
 namespace {

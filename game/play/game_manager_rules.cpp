@@ -2,11 +2,11 @@
 
 #include "game/audio/audio_sound_fx.h"
 #include "game/frog/tongue.h"
-#include "game/platform/save_data.h"
 #include "game/play/bug_stats.h"
 #include "game/play/campaign_rules.h"
 #include "game/play/game_manager.h"
 #include "game/progress/access_save_data.h"
+#include "game/save/save_data.h"
 #include "game/ui/star_score_displayer.h"
 
 // GameManager: the throw allowance, the judging and the pay of a win, shared by the modes.

@@ -11,7 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/play/game_manager.h"
-#include "game/play/tutorial_start.h"
+#include "game/ui/tutorial_start.h"
 
 namespace engine {
 class Camera;

@@ -6,13 +6,13 @@
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
 #include "game/bugs/bug.h"
+#include "game/bugs/timer.h"
 #include "game/frog/power_up_controller.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/play/game_manager_campaign.h"
 #include "game/play/game_manager_hangry.h"
 #include "game/play/game_manager_tutorial.h"
-#include "game/play/timer.h"
 #include "game/progress/access_save_data.h"
 
 namespace snaptongue {

@@ -4,14 +4,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/platform/save_codec.h"
+#include "game/flow/scene_flow.h"
+#include "game/flow/scene_names.h"
 #include "game/progress/life_clock_text.h"
 #include "game/progress/life_refill.h"
-#include "game/progress/progress_lost.h"
-#include "game/progress/saturating.h"
 #include "game/progress/save_messages.h"
-#include "game/scenes/scene_flow.h"
-#include "game/scenes/scene_names.h"
+#include "game/save/progress_lost.h"
+#include "game/save/saturating.h"
+#include "game/save/save_codec.h"
 
 namespace snaptongue {
 namespace {

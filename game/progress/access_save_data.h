@@ -8,10 +8,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/platform/save_data.h"
-#include "game/platform/save_file_system.h"
 #include "game/progress/save_notices.h"
-#include "game/progress/save_store.h"
+#include "game/save/save_data.h"
+#include "game/save/save_file_system.h"
+#include "game/save/save_store.h"
 
 namespace snaptongue {
 

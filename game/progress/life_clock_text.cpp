@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/platform/date_time.h"
+#include "game/save/date_time.h"
 
 namespace snaptongue {
 

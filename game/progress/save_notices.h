@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/platform/save_codec.h"
+#include "game/save/save_codec.h"
 
 namespace snaptongue {
 

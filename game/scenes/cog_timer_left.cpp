@@ -1,8 +1,8 @@
 #include "game/scenes/cog_timer_left.h"
 
 #include "engine/core/entity.h"
+#include "game/flow/scene_names.h"
 #include "game/scenes/level_manager.h"
-#include "game/scenes/scene_names.h"
 
 namespace snaptongue {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/uikit/ui_input_field.h"
+#include "game/flow/scene_names.h"
 #include "game/progress/access_save_data.h"
 #include "game/scenes/level_manager.h"
-#include "game/scenes/scene_names.h"
 
 namespace snaptongue {
 

@@ -1,10 +1,10 @@
 #include "game/scenes/level_life_controller.h"
 
 #include "engine/core/engine.h"
+#include "game/flow/scene_names.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/saturating.h"
+#include "game/save/saturating.h"
 #include "game/scenes/level_manager.h"
-#include "game/scenes/scene_names.h"
 #include "game/ui/notification_popup.h"
 
 namespace snaptongue {

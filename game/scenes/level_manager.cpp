@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/audio/music_player.h"
+#include "game/flow/scene_names.h"
 #include "game/progress/access_save_data.h"
-#include "game/scenes/scene_names.h"
 #include "game/ui/popup_load_image.h"
 
 namespace snaptongue {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "game/scenes/scene_flow.h"
+#include "game/flow/scene_flow.h"
 
 namespace snaptongue {
 

@@ -1,8 +1,8 @@
 #include "game/scenes/loadscreen.h"
 
 #include "engine/uikit/ui_image.h"
+#include "game/flow/scene_names.h"
 #include "game/scenes/level_manager.h"
-#include "game/scenes/scene_names.h"
 
 namespace snaptongue {
 

@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/uikit/canvas.h"
-#include "game/platform/apple_platform.h"
 #include "game/scenes/level_manager.h"
+#include "game/services/apple_platform.h"
 
 namespace snaptongue {
 

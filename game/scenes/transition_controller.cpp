@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/sound/audio_source.h"
+#include "game/flow/scene_names.h"
 #include "game/scenes/level_manager.h"
-#include "game/scenes/scene_names.h"
 
 namespace snaptongue {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/uikit/ui_image.h"
-#include "game/platform/apple_platform.h"
+#include "game/services/apple_platform.h"
 
 namespace snaptongue {
 

@@ -6,9 +6,9 @@
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
-#include "game/platform/apple_platform.h"
-#include "game/progress/rewarded_ad_button.h"
+#include "game/services/apple_platform.h"
 #include "game/ui/popup_turns.h"
+#include "game/ui/rewarded_ad_button.h"
 
 namespace snaptongue {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/ui/popup_tutorial.h"
 
 #include "engine/uikit/canvas.h"
-#include "game/play/tutorial_start.h"
+#include "game/ui/tutorial_start.h"
 
 namespace snaptongue {
 

@@ -13,10 +13,10 @@
 
 #include "app/command_line.h"
 #include "app/run_game.h"
-#include "game/platform/analytics.h"
-#include "game/platform/save_codec.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/save_store.h"
+#include "game/save/save_codec.h"
+#include "game/save/save_store.h"
+#include "game/services/analytics.h"
 
 namespace snaptongue::app {
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/core/engine.h"
 #include "game/bugs/minions.h"
 #include "game/bugs/moths.h"
+#include "game/bugs/timer.h"
 #include "game/frog/camera_controller.h"
-#include "game/play/timer.h"
 #include "game/scenes/level_manager.h"
 #include "tests/bugs/kind_test_scene.h"
 

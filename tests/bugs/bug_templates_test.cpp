@@ -11,7 +11,7 @@
 #include "game/bugs/minions.h"
 #include "game/bugs/moths.h"
 #include "game/bugs/ordinary_bugs.h"
-#include "game/play/timer.h"
+#include "game/bugs/timer.h"
 #include "tests/bugs/kind_test_scene.h"
 
 namespace {

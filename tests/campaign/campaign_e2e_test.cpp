@@ -9,8 +9,8 @@
 #include "engine/sound/audio_source.h"
 #include "game/audio/audio_sound_fx.h"
 #include "game/frog/power_up_controller.h"
-#include "game/platform/analytics.h"
 #include "game/progress/access_save_data.h"
+#include "game/services/analytics.h"
 #include "tests/campaign/scripted_campaign.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "content/scene_table.h"
 #include "game/progress/access_save_data.h"
-#include "game/progress/leader_board_manager.h"
+#include "game/ui/leader_board_manager.h"
 #include "tests/support/headless_game.h"
 
 namespace snaptongue::testing {

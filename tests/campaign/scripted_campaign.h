@@ -22,10 +22,10 @@
 #include "engine/uikit/rect_transform.h"
 #include "game/bugs/ordinary_bugs.h"
 #include "game/frog/tongue.h"
-#include "game/platform/save_data.h"
-#include "game/platform/save_file_system.h"
 #include "game/play/bug_stats.h"
-#include "game/progress/save_store.h"
+#include "game/save/save_data.h"
+#include "game/save/save_file_system.h"
+#include "game/save/save_store.h"
 #include "tests/support/headless_game.h"
 
 namespace campaigntest {

@@ -9,7 +9,7 @@
 
 #include "game/play/game_manager_campaign.h"
 #include "game/play/game_manager_hangry.h"
-#include "game/progress/save_store.h"
+#include "game/save/save_store.h"
 #include "tests/play/play_test_scene.h"
 #include "tests/progress/test_file_systems.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "game/progress/life_clock_text.h"
-#include "tests/platform/save_test_support.h"
 #include "tests/progress/save_service_fixture.h"
+#include "tests/save/save_test_support.h"
 
 namespace snaptongue::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/platform/save_file_system.h"
+#include "game/save/save_file_system.h"
 
 namespace snaptongue::testing {
 

@@ -12,9 +12,9 @@
 #include "app/build_id.h"
 #include "app/replay/replay_file.h"
 #include "app/run_game.h"
-#include "game/platform/save_data.h"
-#include "game/platform/save_file_system.h"
-#include "game/progress/save_store.h"
+#include "game/save/save_data.h"
+#include "game/save/save_file_system.h"
+#include "game/save/save_store.h"
 
 namespace snaptongue::app {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/process_state.h"
-#include "game/progress/achievement_loader.h"
-#include "game/progress/achievement_updater.h"
 #include "game/scenes/quit_play_controller.h"
+#include "game/ui/achievement_loader.h"
+#include "game/ui/achievement_updater.h"
 #include "tests/scenes/menu_game.h"
 
 namespace snaptongue::testing {

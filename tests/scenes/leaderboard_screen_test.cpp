@@ -9,11 +9,11 @@
 #include "engine/core/log.h"
 #include "engine/uikit/canvas.h"
 #include "engine/uikit/ui_text.h"
-#include "game/platform/game_service.h"
-#include "game/platform/local_leaderboard_screen.h"
-#include "game/platform/service_settings.h"
-#include "game/progress/leader_board_manager.h"
 #include "game/scenes/quit_play_controller.h"
+#include "game/services/game_service.h"
+#include "game/services/service_settings.h"
+#include "game/ui/leader_board_manager.h"
+#include "game/ui/local_leaderboard_screen.h"
 #include "tests/scenes/menu_game.h"
 
 namespace snaptongue::testing {

@@ -8,12 +8,12 @@
 
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_text.h"
-#include "game/platform/advertising.h"
-#include "game/platform/date_time.h"
 #include "game/play/game_manager_hangry.h"
 #include "game/progress/life_clock_text.h"
-#include "game/progress/lives_display.h"
-#include "game/progress/rewarded_ad_button.h"
+#include "game/save/date_time.h"
+#include "game/services/advertising.h"
+#include "game/ui/lives_display.h"
+#include "game/ui/rewarded_ad_button.h"
 #include "tests/scenes/menu_game.h"
 
 namespace snaptongue::testing {

@@ -20,7 +20,7 @@
 #include "game/frog/tongue.h"
 #include "game/play/game_manager_campaign.h"
 #include "game/play/game_manager_hangry.h"
-#include "game/progress/achievement_updater.h"
+#include "game/ui/achievement_updater.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/popup_beastiary.h"
 #include "game/ui/popup_turns.h"

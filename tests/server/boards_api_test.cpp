@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/session.h"
+#include "game/flow/scene_names.h"
 #include "game/play/daily_challenge.h"
-#include "game/scenes/scene_names.h"
 #include "tests/server/boards_server.h"
 
 namespace {
@@ -138,8 +138,8 @@ void ProvesAndRanks(const std::string& database) {
     EXPECT_EQ(Get(server, "/v1/boards/stars").body["top"][0]["score"], won["score"]);
 
     // The day's challenge counts on that day's board.
-    const json daily =
-        PostAndDecide(server, Record(snaptongue::scene::kLevelHangryDaily, std::nullopt, 9), kToken);
+    const json daily = PostAndDecide(
+        server, Record(snaptongue::scene::kLevelHangryDaily, std::nullopt, 9), kToken);
     EXPECT_EQ(daily.value("status", ""), "proven") << daily.dump();
     const std::string today =
         "daily-" + snaptongue::DayText(snaptongue::UtcDayNumber(std::chrono::system_clock::now()));

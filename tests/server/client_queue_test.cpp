@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "game/platform/boards_post_queue.h"
+#include "game/services/boards_post_queue.h"
 #include "tests/server/boards_server.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include "engine/uikit/ui_text.h"
 #include "game/audio/audio_sound_fx.h"
 #include "game/frog/camera_controller.h"
-#include "game/play/tutorial_start.h"
-#include "game/progress/achievement_updater.h"
+#include "game/ui/achievement_updater.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/notification_popup.h"
 #include "game/ui/popup_beastiary.h"
 #include "game/ui/popup_boss_fight.h"
 #include "game/ui/popup_load_image.h"
 #include "game/ui/popup_tutorial.h"
+#include "game/ui/tutorial_start.h"
 #include "tests/ui/one_scene.h"
 
 namespace snaptongue::testing {

@@ -1,9 +1,9 @@
-// snaptongue-save: dump, write and check save files; see game/platform/save_tool_commands.h.
+// snaptongue-save: dump, write and check save files; see tools/save_tool/save_tool_commands.h.
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "game/platform/save_tool_commands.h"
+#include "tools/save_tool/save_tool_commands.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "game/platform/save_json.h"
+#include "game/save/save_json.h"
 #include "tools/save_tool/random_record.h"
 
 int main(int argc, char** argv) {

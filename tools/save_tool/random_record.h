@@ -10,8 +10,8 @@
 #include <span>
 #include <type_traits>
 
-#include "game/platform/save_data.h"
-#include "game/platform/save_members.h"
+#include "game/save/save_data.h"
+#include "game/save/save_members.h"
 
 namespace snaptongue {
 
