@@ -42,6 +42,9 @@ TEST(ServiceSettings, TheFileOverridesTheBuildLineByLineAndBadLinesChangeNothing
          "services.cfg line 1: unknown setting ads.colour; the line is ignored"},
         {"gameId\n", id, test, false, true,
          "services.cfg line 1: not a key=value line; the line is ignored"},
+        {"ads.colour_of_the_frog_on_the_title_screen_at_night=green\n", id, test, false, true,
+         "services.cfg line 1: unknown setting ads.colour_of_the_frog_on_the_title_scre... "
+         "(51 characters); the line is ignored"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -60,6 +63,21 @@ TEST(ServiceSettings, TheFileOverridesTheBuildLineByLineAndBadLinesChangeNothing
             EXPECT_TRUE(log.Entries().empty()) << c.file;
         }
     }
+}
+
+// Every scene asks for the settings: the file is read once in a process, and again in the next.
+TEST(ServiceSettings, TheFileIsReadOncePerProcess) {
+    TempFolder folder;
+    folder.Write(ServiceSettings::kFileName, "ads.colour=green\ngames.signIn=0\n");
+    engine::Log log(false);
+    for (int scene = 0; scene < 3; ++scene)
+        EXPECT_FALSE(ProcessServiceSettings(folder.path(), &log).signIn);
+    EXPECT_EQ(log.Entries().size(), 1u) << "one warning, not one a scene";
+    folder.Write(ServiceSettings::kFileName, "games.signIn=1\n");
+    EXPECT_FALSE(ProcessServiceSettings(folder.path(), &log).signIn);
+    ForgetServiceSettings();  // a new process
+    EXPECT_TRUE(ProcessServiceSettings(folder.path(), &log).signIn);
+    ForgetServiceSettings();
 }
 
 // A service initialised as the buttons do, and the outcomes it delivers.
