@@ -28,6 +28,7 @@
 #include "game/frog/aimer_animation.h"
 #include "game/frog/camera_controller.h"
 #include "game/frog/power_up_controller.h"
+#include "game/frog/aim_arrow_makes_way.h"
 #include "game/frog/tongue.h"
 #include "game/play/bug_stats.h"
 #include "game/play/game_manager.h"
@@ -201,6 +202,10 @@ PlayField BuildPlayField(engine::Scene& scene, const HudLayout& layout, const Fi
     f.darkness = &BuildDarkness(scene);
     f.hud = BuildHud(scene, *f.view, layout, setup);
     f.tongue = &BuildFrog(scene, f, *f.hud.powerUps, setup);
+    auto& makeWay = scene.CreateEntity("AimArrowMakesWay").AddComponent<AimArrowMakesWay>();
+    makeWay.tongue = f.tongue;
+    makeWay.arrow = f.hud.arrow;
+    makeWay.bubble = f.hud.bubble;
     f.aimer = &BuildAimingAid(scene, *f.hud.crosshairs, *f.tongue);
     BuildZoomIn(scene, *f.hud.crosshairs);
     if (setup.killEffects) BuildKillEffects(scene);

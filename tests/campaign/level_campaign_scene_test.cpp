@@ -62,6 +62,35 @@ TEST_F(CampaignScene, AReleaseInsideTheAimingBoxThrowsTheTongue) {
     EXPECT_EQ(g.Find<GameManager_Campaign>()->TongueAttempts(), 1);
 }
 
+// The arrow over the mouth would hide the tongue's first two lengths: it clears for the throw
+// (the same frame or the next, while the tongue is still in its start, not out yet) and
+// comes back with the tongue, enabled all along.
+TEST_F(CampaignScene, TheAimArrowMakesWayForTheTongueAndComesBack) {
+    auto& g = Start(1);
+    g.StepSeconds(0.7);
+    ASSERT_TRUE(g.TapUi("BeastiaryOK"));
+    g.StepSeconds(0.3);
+    auto* arrow = g.FindEntity("AngleArrow")->GetComponent<engine::UIImage>();
+    auto* bubble = g.FindEntity("AngleArrowBottomBubble")->GetComponent<engine::UIImage>();
+    const float authored = arrow->color.a;
+    ASSERT_GT(authored, 0);
+    g.PressAtWorld({9, 4});
+    g.StepFrames(3);
+    EXPECT_EQ(arrow->color.a, authored);
+    g.Release();
+    g.StepFrames(2);
+    auto* tongue = g.Find<Tongue>();
+    ASSERT_EQ(tongue->TongueState(), Tongue::ETongueState::shooting);
+    EXPECT_LE(tongue->transform().LocalScale().y, 0);  // not out yet
+    EXPECT_EQ(arrow->color.a, 0);
+    EXPECT_EQ(bubble->color.a, 0);
+    EXPECT_TRUE(arrow->enabled);
+    g.StepSeconds(1);
+    ASSERT_TRUE(tongue->IsTongueRecoiled());
+    EXPECT_EQ(arrow->color.a, authored);
+    EXPECT_GT(bubble->color.a, 0);
+}
+
 // The scene as authored: a win brings in the result panel with the stars it won.
 TEST_F(CampaignScene, TheResultPanelShowsTheStarsOfAWin) {
     auto& g = Start(1);
