@@ -32,7 +32,8 @@ SettingsPanel& BuildSettingsPanel(engine::Scene& scene) {
         const auto row = static_cast<SettingsPanel::Row>(i);
         const std::string name = SettingsPanel::RowName(row);
         const float y = top - i * kRowHeight;
-        authoring::UiLabel(scene, name + " Label", panel, {{0.5f, 0.5f}, {-290, y}, {540, 90}},
+        // Clear of the panel's inner frame, which runs about 70 units inside its edge.
+        authoring::UiLabel(scene, name + " Label", panel, {{0.5f, 0.5f}, {-270, y}, {480, 90}},
                            name, {46, kMenuInk, engine::TextAlign::MiddleLeft});
         auto step = [&](const char* label, float x, int direction) {
             authoring::UiButton(scene, name + " " + label, panel, {{0.5f, 0.5f}, {x, y}, {100, 86}},
