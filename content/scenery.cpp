@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/cover_view.h"
+#include "engine/render/edge_fade.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace snaptongue::content {
@@ -17,6 +18,7 @@ constexpr engine::Vec2 kFieldCentre{9, 5};
 constexpr engine::Vec2 kPictureCorner{-3.5f, -2};
 constexpr engine::Vec2 kCloudsStart{10, 7.4f};
 constexpr float kCloudMass = 1.4f;  // the start's one push then drifts them at 0.3 units/s
+constexpr float kCloudFade = 4;     // world units: some 13 seconds of the drift
 
 }  // namespace
 
@@ -39,6 +41,12 @@ BackgroundController& BuildScenery(engine::Scene& scene) {
     clouds.AddComponent<engine::SpriteRenderer>().sortingLayer = kLayerClouds;
     auto& body = clouds.AddComponent<engine::RigidBody>(engine::BodyType::Dynamic);
     body.SetMass(kCloudMass);
+    // The layer is moved back to the right as it leaves on the left: a wide screen shows both
+    // places, so it fades out on its way to the one and in from the other.
+    auto& fade = clouds.AddComponent<engine::EdgeFade>();
+    fade.leftGone = BackgroundController::kCloudExitX;
+    fade.rightGone = BackgroundController::kCloudReentryX;
+    fade.stretch = kCloudFade;
     auto& controller =
         scene.CreateEntity("BackgroundController").AddComponent<BackgroundController>();
     controller.backgroundImage = &picture;

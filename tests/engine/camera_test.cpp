@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/render/cover_view.h"
+#include "engine/render/edge_fade.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,16 @@ TEST(CoverView, GrowsAPictureAboutItsCentreOnlyWhenItFallsShort) {
         EXPECT_NEAR(engine::CoverView::CoverScale(picture, c.drawn, centre), c.scale, 1e-4)
             << c.drawn.width << "x" << c.drawn.height;
     }
+}
+
+TEST(EdgeFade, ClearAtEitherEndFullBetweenLinearOverItsStretch) {
+    engine::EdgeFade fade;
+    fade.leftGone = -5;
+    fade.rightGone = 19;
+    fade.stretch = 4;
+    for (auto [x, opacity] : {std::pair{-6.0f, 0.0f}, {-5.0f, 0.0f}, {-3.0f, 0.5f}, {-1.0f, 1.0f},
+                              {9.0f, 1.0f}, {15.0f, 1.0f}, {18.0f, 0.25f}, {19.5f, 0.0f}})
+        EXPECT_NEAR(fade.Opacity(x), opacity, 1e-6) << x;
 }
 
 TEST(Camera, ProjectionRoundTripsAndFollowsTheCameraAndItsSize) {
