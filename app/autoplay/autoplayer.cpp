@@ -27,7 +27,16 @@ constexpr float kSecondsOnAMenu = 0.8f;
 }  // namespace
 
 void Autoplayer::BeforeFrame(engine::Engine& engine) {
-    const FieldView view = watcher_.Look(engine.scene());
+    // A popup, a menu, the bank, a result or a scene's first seconds (its cards) have their
+    // buttons looked at every frame; at play with none of them in view, a look at the buttons
+    // every few frames finds the next popup soon enough (walking the scene's UI every frame
+    // was a sixth of an autoplayed game).
+    const bool calm = playing_ && !popupButton_ && !shopper_.Busy() &&
+                      engine.time().SinceSceneStart() >= kSecondsBeforeCalm;
+    const bool withButtons = !calm || ++framesSinceButtons_ >= kFramesPerLook;
+    const FieldView view = watcher_.Look(engine.scene(), withButtons);
+    if (withButtons) framesSinceButtons_ = 0;
+    playing_ = view.playable && !view.decided && view.message.empty();
     decided_ = view.decided;
     tally_.Look(view);
     if (pressed_) {
@@ -40,7 +49,8 @@ void Autoplayer::BeforeFrame(engine::Engine& engine) {
         AtTheBank(engine, view);
         return;
     }
-    if (const std::optional<engine::Vec2> button = ButtonToPress(view)) {
+    if (const std::optional<engine::Vec2> button =
+            view.buttonsSeen ? ButtonToPress(view) : std::nullopt) {
         Press(engine, *button);
         return;
     }

@@ -57,6 +57,9 @@ class Autoplayer {
     // as often while the field is far from a sweep it holds out for; against the clock it
     // looks every frame.
     static constexpr int kFramesPerLook = 4;
+    // A scene shows its cards and tutorials as it starts: its buttons are looked at every
+    // frame for this long.
+    static constexpr double kSecondsBeforeCalm = 3;
 
     ShotPlanner planner_;
     FieldWatcher watcher_;
@@ -71,6 +74,8 @@ class Autoplayer {
     int videosWatched_ = 0;  // for the "Out of lives" popup in view
     float videoWaited_ = 0;  // seconds that popup has waited for its next video
     bool decided_ = false;
+    bool playing_ = false;        // the last look was at play, with no message up
+    int framesSinceButtons_ = 0;  // since it last looked at the buttons in view
     ThrowTally tally_;
     BankShopper shopper_;
     bool bankTried_ = false;    // in this wait for a throw

@@ -187,12 +187,13 @@ void FieldWatcher::FindParts(engine::Scene& scene) {
     parts_.popup = scene.FindObjectOfType<NotificationPopup>();
 }
 
-FieldView FieldWatcher::Look(engine::Scene& scene) {
+FieldView FieldWatcher::Look(engine::Scene& scene, bool withButtons) {
     if (!parts_.tongue || !parts_.camera) FindParts(scene);
     FieldView view;
     view.screenSize = scene.engine().ScreenSize();
     view.frameTime = scene.engine().time().deltaTime;
-    ButtonsInView(scene, view.screenSize, view);
+    view.buttonsSeen = withButtons;
+    if (withButtons) ButtonsInView(scene, view.screenSize, view);
     if (const auto* save = parts_.save.get()) {
         view.lives = save->GetLifeCountRegular();
         view.maxLives = save->GetMaxRegularCount();

@@ -122,7 +122,9 @@ struct FieldView {
     engine::Vec2 screenSize;
     ScreenProjection projection;
     float frameTime = 0;
-    // Screen centres of the buttons in view that nothing covers, by their labels ("OK").
+    // Screen centres of the buttons in view that nothing covers, by their labels ("OK"), when
+    // this look took in the buttons (buttonsSeen); else none.
+    bool buttonsSeen = false;
     std::map<std::string, engine::Vec2> buttons;
     // The labels of buttons in view that cannot be pressed yet (a video still on its way).
     std::set<std::string> waitingButtons;
@@ -145,7 +147,8 @@ Needs NeedsOf(const FieldView& view);
 // has kept its velocity and how fast each kind flies.
 class FieldWatcher {
   public:
-    FieldView Look(engine::Scene& scene);
+    // `withButtons`: the buttons in view are looked at too (a walk of the scene's UI).
+    FieldView Look(engine::Scene& scene, bool withButtons = true);
 
   private:
     struct Flight {
