@@ -232,9 +232,9 @@ ReplayReadResult ReadReplay(std::string_view text) {
         const size_t newline = std::min(text.find('\n'), text.size());
         std::string_view raw = text.substr(0, newline);
         text.remove_prefix(std::min(newline + 1, text.size()));
-        // A file that went through Windows, once or more: a line keeps no carriage return at
-        // its end, so that it writes back as it reads.
-        while (raw.ends_with('\r')) raw.remove_suffix(1);
+        // A file that went through Windows, once or more: a line keeps no carriage return (nor
+        // space) at its end, so that it writes back as it reads.
+        while (raw.ends_with('\r') || raw.ends_with(' ')) raw.remove_suffix(1);
         ++number;
         LineReader line(raw);
         if (part == Part::Done) {
