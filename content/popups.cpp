@@ -148,9 +148,10 @@ Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraControl
                                  .entity();
     auto& popup = scene.CreateEntity("Popup_BossFight").AddComponent<Popup_BossFight>();
     popup.notificationCanvas = canvas.GetComponent<engine::Canvas>();
+    // Inside the ribbon's inner border (78 % of its width) on one line, "Death's-Head Moth" too.
     popup.notificationText =
-        &authoring::UiLabel(scene, "BossName", banner, {{0.5f, 0.5f}, {0, 4}, {900, 200}}, "",
-                            {92, engine::Color::White()});
+        &authoring::UiLabel(scene, "BossName", banner, {{0.5f, 0.5f}, {0, 4}, {820, 200}}, "",
+                            {80, engine::Color::White()});
     // The banner throbs while it shows: 4 % either way, a cycle of about a second.
     auto& throb = banner.AddComponent<TwitchUiElement>();
     throb.sizeFactor = 4;
