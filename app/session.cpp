@@ -60,18 +60,6 @@ class ReplayFolder {
     bool failed_ = false;
 };
 
-// The engine's first scene is empty and never runs a frame: a save service placed there sets
-// the level (and the star bank) that the real first scene reads when it starts.
-void SetProgress(engine::Engine& engine, std::optional<int> level, std::optional<int> starBank) {
-    engine::Scene& scene = engine.scene();
-    AccessSaveData* save = nullptr;
-    scene.Build(
-        [&] { save = &scene.CreateEntity("CommandLineLevel").AddComponent<AccessSaveData>(); });
-    save->Start();
-    if (level) save->SetCurrentLevel(*level);
-    if (starBank) save->AddStarBank(*starBank - save->GetStarBank());
-}
-
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -93,6 +81,18 @@ engine::EngineConfig ConfigOf(const SessionPlan& plan, const fs::path& replayFol
 }
 
 }  // namespace
+
+// The engine's first scene is empty and never runs a frame: a save service placed there sets
+// the level (and the star bank) that the real first scene reads when it starts.
+void SetProgress(engine::Engine& engine, std::optional<int> level, std::optional<int> starBank) {
+    engine::Scene& scene = engine.scene();
+    AccessSaveData* save = nullptr;
+    scene.Build(
+        [&] { save = &scene.CreateEntity("CommandLineLevel").AddComponent<AccessSaveData>(); });
+    save->Start();
+    if (level) save->SetCurrentLevel(*level);
+    if (starBank) save->AddStarBank(*starBank - save->GetStarBank());
+}
 
 bool IsDecided(const PlaySummary& play) {
     return play.state == "won" || play.state == "lost";

@@ -15,6 +15,10 @@
 #include "game/flow/scene_names.h"
 #include "game/play/play_summary.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace snaptongue::app {
 
 struct SessionPlan {
@@ -55,6 +59,10 @@ struct SessionResult {
     std::optional<FrameDifference> firstDifference;
     std::string error;  // a file the session could not write
 };
+
+// Before the first scene: the save's current level (and star bank) become these, as the real
+// first scene will read them when it starts.
+void SetProgress(engine::Engine& engine, std::optional<int> level, std::optional<int> starBank);
 
 // A headless autoplayed session stops once the level is decided, or after this much game
 // time (a level whose bugs never all arrive).

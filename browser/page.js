@@ -1,13 +1,10 @@
-// The page around the game: the canvas laid out in landscape with black bars, the hint to turn
-// an upright phone, touch kept for the game (no scrolling, zooming or menus), the sound unlocked
-// by the first tap, full screen on request, the game held while the tab is hidden. Runs before
-// snaptongue.js, so its resize handling comes before SDL's.
+// The page around the game: the canvas filling the screen, the hint to turn an upright phone,
+// touch kept for the game (no scrolling, zooming or menus), the sound unlocked by the first tap,
+// full screen on request, the game held while the tab is hidden, the screen kept awake while the
+// game plays. Runs before snaptongue.js, so its resize handling comes before SDL's.
 'use strict';
 
 (function () {
-  // The shapes the game is laid out for, width over height; wider or narrower screens get bars.
-  var NARROWEST = 4 / 3;
-  var WIDEST = 16 / 9;
   // engine/backends/web/web_page.h
   var PAGE_HIDDEN = 1;
   var PHONE_UPRIGHT = 2;
@@ -25,13 +22,14 @@
     var width = window.innerWidth;
     var height = window.innerHeight;
     var upright = height > width;
-    var shape = Math.min(Math.max(width / height, NARROWEST), WIDEST);
-    var boxWidth = Math.min(width, height * shape);
-    var boxHeight = boxWidth / shape;
-    canvas.style.width = Math.floor(boxWidth) + 'px';
-    canvas.style.height = Math.floor(boxHeight) + 'px';
+    // The whole screen, whatever its shape: the game lays itself out in it.
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
     body.classList.toggle('portrait', upright);
-    if (!!held[PHONE_UPRIGHT] !== upright) hold(PHONE_UPRIGHT, upright);
+    if (!!held[PHONE_UPRIGHT] !== upright) {
+      hold(PHONE_UPRIGHT, upright);
+      keepAwake();
+    }
   }
 
   // Touch belongs to the game: no scroll, pinch, double-tap zoom or long-press menu.
@@ -80,7 +78,36 @@
     });
   });
 
-  document.addEventListener('visibilitychange', function () { hold(PAGE_HIDDEN, document.hidden); });
+  // The screen stays on while the game plays; a pause, a hidden tab or the hint lets it dim. The
+  // browser drops the lock itself when the tab hides: it is asked for again on return.
+  var playing = false;
+  var lock = null;
+  var asking = false;
+  function keepAwake() {
+    var wanted = playing && !document.hidden && !held[PHONE_UPRIGHT];
+    if (!wanted && lock) {
+      lock.release().catch(function () {});
+      lock = null;
+    }
+    if (wanted && !lock && !asking && navigator.wakeLock) {
+      asking = true;
+      navigator.wakeLock.request('screen').then(function (got) {
+        asking = false;
+        lock = got;
+        got.addEventListener('release', function () {
+          if (lock === got) lock = null;
+          Module.screenKeptOn = !!lock;
+        });
+        keepAwake();  // still wanted now?
+      }, function () { asking = false; });
+    }
+    Module.screenKeptOn = !!lock;
+  }
+
+  document.addEventListener('visibilitychange', function () {
+    hold(PAGE_HIDDEN, document.hidden);
+    keepAwake();
+  });
   // A closing tab: whatever the game changed is stored now.
   window.addEventListener('pagehide', function () {
     if (Module.syncDataFolder) Module.syncDataFolder();
@@ -113,6 +140,12 @@
     onFirstFrame: function () {
       Module.firstFrameMs = performance.now();
       body.classList.add('started');
+    },
+    // From the game when its play stops or goes on (a pause, a quit dialog, the first frame).
+    onPlaying: function (on) {
+      playing = !!on;
+      Module.playing = playing;
+      keepAwake();
     },
     onQuit: function () {
       showMessage('See you soon! Reload the page to play again.');

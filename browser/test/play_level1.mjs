@@ -1,14 +1,19 @@
 // The web build in Debian's chromium, headless, as a phone held sideways with touch: the page
-// opens, a new player is walked through the tutorial and level 1 by synthesised touches until
-// level 1's result panel, and the stars won are found again on the level select after a reload
-// and after the tab is closed. On the way: the layout and the hint when the phone is upright,
-// the game held while the tab is hidden, the sound unlocked by the first tap, no scrolling or
-// zooming under the finger, a damaged save kept aside, full screen on request.
+// opens, installable and kept by its service worker, a new player is walked through the
+// tutorial and level 1 by synthesised touches until level 1's result panel, and the stars won
+// are found again on the level select after a reload, after the tab is closed and offline, where
+// level 1 is played again. On the way: the canvas filling the screen and the hint when the phone
+// is upright, the game held while the tab is hidden (and the screen let dim), the sound unlocked
+// by the first tap, no scrolling or zooming under the finger, a damaged save kept aside, full
+// screen on request; last, a new build served over the old one takes over whole.
 // Usage: node play_level1.mjs SITE_DIR OUT_DIR   (exit 77: skipped, with the reason)
-import { existsSync, mkdirSync } from 'node:fs';
+import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
 import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
-import { chromiumPath, firstFrame, launchChromium, openGame, serve } from './serve.mjs';
+import { writeServiceWorker } from '../make-site.mjs';
+import { chromiumPath, chromiumArgs, firstFrame, openGame, serve } from './serve.mjs';
 
 const SKIP = 77;
 const [site, out] = process.argv.slice(2);
@@ -28,6 +33,7 @@ try {
 mkdirSync(out, { recursive: true });
 
 const LANDSCAPE = { width: 844, height: 390 };  // a 19.5:9 phone held sideways
+const LANDSCAPE_PHONE = { viewport: LANDSCAPE, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const PORTRAIT = { width: 390, height: 844 };
 const LEVEL_SCENE = 'Level_Campaign';
 const POPUP_BUTTONS = ['OK', 'Collect', 'Start'];
@@ -39,11 +45,17 @@ function check(ok, what) {
   if (!ok) failures++;
 }
 
-const server = await serve(site);
+// A copy of the page is served, so that a new build can be put over it at the end.
+const work = mkdtempSync(path.join(os.tmpdir(), 'snaptongue-web-'));
+const served = path.join(work, 'site');
+cpSync(site, served, { recursive: true });
+const server = await serve(served);
+// A profile of its own, as a phone's browser has (a private window cannot install the game).
 // Sound waits for a gesture, as on a phone.
-const browser = await launchChromium(chromium, ['--autoplay-policy=user-gesture-required']);
-const context = await browser.newContext({
-  viewport: LANDSCAPE, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+const context = await chromium.launchPersistentContext(path.join(work, 'profile'), {
+  executablePath: chromiumPath, headless: true,
+  args: chromiumArgs(['--autoplay-policy=user-gesture-required']),
+  ...LANDSCAPE_PHONE,
 });
 const logs = [];
 
@@ -167,6 +179,94 @@ async function playUntil(page, done, what, seconds = 240) {
   throw new Error(`gave up waiting for ${what}`);
 }
 
+// A new build put over the served one: its worker stores every file of it beside the old
+// build's, refusing a server that still answers with an old file; the page that runs keeps the
+// old build; the next start runs the new one, and only its files are kept.
+let firstStores = [];  // as the first visit left them
+const stored = (page) => page.evaluate(() => caches.keys());
+async function update(page) {
+  return page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => new Promise((done) => {
+    r.addEventListener('updatefound', () => {
+      const w = r.installing;
+      w.addEventListener('statechange', () => {
+        if (w.state === 'installed' || w.state === 'redundant') done(w.state);
+      });
+    }, { once: true });
+    r.update().catch((e) => done(`update failed: ${e.message}`));
+  })));
+}
+async function checkNewBuild() {
+  const MARK = 'a new build';
+  const page = await openPage();
+  const oldIndex = readFileSync(path.join(served, 'index.html'));
+  appendFileSync(path.join(served, 'page.css'), `\n/* ${MARK} */\n`);
+  appendFileSync(path.join(served, 'index.html'), `<!-- ${MARK} -->\n`);
+  const version = writeServiceWorker(served);
+  // Half put in place: the new worker, an old index.html.
+  const newIndex = readFileSync(path.join(served, 'index.html'));
+  writeFileSync(path.join(served, 'index.html'), oldIndex);
+  const refused = await update(page);
+  const afterRefusal = await stored(page);
+  check(refused === 'redundant' && afterRefusal.join() === firstStores.join(),
+        `a half-served new build is refused (${refused}): the store stays ${afterRefusal.join(', ')}`);
+  writeFileSync(path.join(served, 'index.html'), newIndex);
+  const installed = await update(page);
+  const runningCss = await page.evaluate(() => fetch('page.css').then((r) => r.text()));
+  check(installed === 'installed' && !runningCss.includes(MARK) && (await stored(page)).length === 2,
+        `the new build is stored beside the old (${installed}); the running page keeps the old one`);
+  await page.close();
+  const next = await openPage();
+  const after = await next.evaluate(async (mark) => {
+    const names = await caches.keys();
+    const store = await caches.open(names[0]);
+    const files = {};
+    for (const request of await store.keys()) {
+      const bytes = new Uint8Array(await crypto.subtle.digest('SHA-256', await (await store.match(request)).arrayBuffer()));
+      files[new URL(request.url).pathname.slice(1)] = Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+    }
+    return { names, files, css: (await (await fetch('page.css')).text()).includes(mark) };
+  }, MARK);
+  const wrong = Object.entries(after.files).filter(([file, sum]) =>
+    sum !== createHash('sha256').update(readFileSync(path.join(served, file))).digest('hex'));
+  check(after.names.join() === `snaptongue-${version}` && after.css && wrong.length === 0 &&
+        Object.keys(after.files).length > 10,
+        `the next start runs the new build: stores ${after.names.join(', ')}, ` +
+        `${Object.keys(after.files).length} files, ${wrong.length} not of the new build`);
+  await next.close();
+}
+
+// Level 93's night scenery is not in the first download: with its pack refused the level waits
+// and the page says why; once the pack comes through, the level starts with all its pictures.
+async function checkLaterScenery() {
+  const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs() });
+  try {
+    const later = await browser.newContext({ ...LANDSCAPE_PHONE, serviceWorkers: 'block' });
+    const refuse = (route) => route.abort('internetdisconnected');
+    await later.route('**/later.*.pack', refuse);
+    const page = await later.newPage();
+    const seen = [];
+    page.on('console', (m) => seen.push(m.text()));
+    await openGame(page, `${server.url}?level=93`);
+    const failed = await page.waitForFunction(() => {
+      const box = document.getElementById('wait');
+      return !box.hidden && box.classList.contains('failure') && box.textContent;
+    }, null, { timeout: 20000 }).then((h) => h.jsonValue(), () => null);
+    const waiting = await view(page);
+    check(!!failed && waiting.scene !== LEVEL_SCENE,
+          `level 93 waits for its scenery (scene "${waiting.scene}"): "${failed}"`);
+    await later.unroute('**/later.*.pack', refuse);
+    const started = await page.waitForFunction((scene) =>
+      JSON.parse(UTF8ToString(Module._snaptongue_test_view())).scene === scene, LEVEL_SCENE,
+      { timeout: 30000, polling: 200 }).then(() => true, () => false);
+    const boxHidden = await page.evaluate(() => document.getElementById('wait').hidden);
+    const missing = seen.filter((l) => l.includes('Image not found'));
+    check(started && boxHidden && missing.length === 0,
+          `once the pack arrives level 93 starts, the message gone, ${missing.length} pictures missing`);
+  } finally {
+    await browser.close();
+  }
+}
+
 const levelOneStars = (v) => v.levels.find((l) => l.level === 1)?.stars;
 async function levelSelectStars(page) {
   const v = await playUntil(page, (v) => v.scene.startsWith('LevelSelectCanvas') && v.levels.length > 0,
@@ -180,13 +280,29 @@ try {
   const firstFrameMs = await page.evaluate(() => Module.firstFrameMs);
   console.log(`first frame after ${firstFrameMs.toFixed(0)} ms`);
 
-  // Landscape: the canvas a 16:9 box (the widest shape laid out for), bars at the sides.
+  // Landscape: the canvas fills the screen, whatever its shape.
   const box = await page.evaluate(() => {
     const b = document.getElementById('canvas').getBoundingClientRect();
-    return { w: b.width, h: b.height, left: b.left };
+    return { w: b.width, h: b.height, left: b.left, top: b.top };
   });
-  check(box.h === LANDSCAPE.height && Math.abs(box.w / box.h - 16 / 9) < 0.01 && box.left > 0,
-        `landscape: the canvas is ${box.w}x${box.h}, letterboxed at the sides`);
+  check(box.w === LANDSCAPE.width && box.h === LANDSCAPE.height && box.left === 0 && box.top === 0,
+        `landscape: the canvas is ${box.w}x${box.h}, the whole screen`);
+
+  // Installable, and kept for offline starts once its service worker runs.
+  const installErrors = (await page.touch.send('Page.getInstallabilityErrors')).installabilityErrors;
+  check(installErrors.length === 0, `installable: ${JSON.stringify(installErrors.map((e) => e.errorId))} installability errors`);
+  await page.waitForFunction(() => navigator.serviceWorker.controller &&
+    navigator.serviceWorker.controller.state === 'activated', null, { timeout: 30000 }).catch(() => {});
+  const worker = await page.evaluate(async () => ({
+    active: navigator.serviceWorker.controller && navigator.serviceWorker.controller.state,
+    stores: await caches.keys(),
+  }));
+  firstStores = worker.stores;
+  check(worker.active === 'activated' && firstStores.length === 1,
+        `service worker ${worker.active}, storing ${firstStores.join(', ')}`);
+  const offered = await page.waitForFunction(() => !document.getElementById('install').hidden, null,
+    { timeout: 10000 }).then(() => true, () => false);
+  check(offered, 'the install button shows where the browser offers to install');
 
   // The title menu; the first tap ("Play") unlocks the sound.
   await playUntil(page, (v) => v.scene === 'Start' && v.buttons.Play, 'the title menu', 30);
@@ -239,16 +355,21 @@ try {
     Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
+  const awakeBefore = await page.evaluate(() => Module.screenKeptOn);
   await hide(true);
   const heldAt = (await view(page)).frame;
   await page.waitForTimeout(500);
   const stillAt = (await view(page)).frame;
   const heldSound = await page.evaluate(() => Module.SDL2.audioContext.state);
+  const awakeHidden = await page.evaluate(() => Module.screenKeptOn);
   await hide(false);
   await page.waitForTimeout(500);
   const goneOn = (await view(page)).frame;
+  const awakeAgain = await page.evaluate(() => Module.screenKeptOn);
   check(stillAt === heldAt && goneOn > stillAt && heldSound === 'suspended',
         `hidden tab: frame ${heldAt} -> ${stillAt} while hidden (sound ${heldSound}), ${goneOn} once shown`);
+  check(awakeBefore === true && awakeHidden === false && awakeAgain === true,
+        `screen kept on in play (${awakeBefore}), let dim while hidden (${!awakeHidden}), kept on again (${awakeAgain})`);
 
   // Upright: the hint covers the game, which waits; turned back, it goes on.
   await page.setViewportSize(PORTRAIT);
@@ -295,12 +416,30 @@ try {
   await tab.waitForTimeout(500);
   const full = await tab.evaluate(() => !!document.fullscreenElement);
   check(full, 'the full-screen button fills the screen');
+  await tab.close();
+
+  // Offline: a reload starts the game from the service worker's store, the stars are there, and
+  // level 1 plays again by touch.
+  await context.setOffline(true);
+  const offline = await openPage();
+  const offlineStars = await levelSelectStars(offline);
+  check(offlineStars === result.stars, `offline, the game starts and shows ${offlineStars} stars on level 1`);
+  const again = await playUntil(
+    offline, (v) => v.scene === LEVEL_SCENE && v.level === 1 && v.decided && v.state === 'won' &&
+                    (v.buttons.Next || v.buttons.Replay), "level 1's result panel, offline");
+  check(again.stars >= 1, `offline, level 1 won again: ${again.stars} stars`);
+  await offline.close();
+  await context.setOffline(false);
+
+  await checkNewBuild();
+  await checkLaterScenery();
 } catch (error) {
   console.log(`FAIL ${error.message}`);
   failures++;
 } finally {
-  await browser.close();
+  await context.close();
   server.close();
+  rmSync(work, { recursive: true, force: true });
 }
 if (failures) {
   console.log('--- page log (last 40 lines)');

@@ -208,6 +208,7 @@ void Engine::DeliverTrigger(Entity& entity, Collider& other) {
 void Engine::EndOfFrame() {
     scene_->RemoveDestroyed();
     if (!pendingScene_) return;
+    if (sceneGate_ && !sceneGate_(*pendingScene_)) return;
     const std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     if (const SceneBuilder* builder = scenes_.Find(name)) BuildScene(name, *builder);

@@ -62,6 +62,10 @@ class Engine {
     // harmless; the last name asked for wins. Unknown names are logged and ignored.
     void LoadScene(std::string name);
     bool HasScene(std::string_view name) const { return scenes_.Find(name) != nullptr; }
+    // Asked before a requested scene is built: while it answers false the current scene runs on
+    // and the load waits (a page still fetching the pictures the scene shows).
+    using SceneGate = std::function<bool(const std::string& scene)>;
+    void SetSceneGate(SceneGate gate) { sceneGate_ = std::move(gate); }
     Scene& scene() { return *scene_; }
     const std::string& ActiveSceneName() const;
     // Every LoadScene request so far, in order (for tests).
@@ -164,6 +168,7 @@ class Engine {
     std::unique_ptr<Scene> scene_;
 
     std::optional<std::string> pendingScene_;
+    SceneGate sceneGate_;
     std::vector<std::string> loadRequests_;
     bool quitRequested_ = false;
     bool inFrame_ = false;

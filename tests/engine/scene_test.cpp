@@ -107,6 +107,28 @@ TEST(SceneLoad, IsARequestAppliedAtTheEndOfTheFrameAndTheLastOneWins) {
     EXPECT_NE(game.FindEntity("B-thing"), nullptr);
 }
 
+TEST(SceneLoad, WaitsWhileTheGateRefusesAndTheSceneBeforeRunsOn) {
+    Journal journal;
+    testsupport::HeadlessGame game(TwoScenes(journal), "A");
+    bool ready = false;
+    std::vector<std::string> asked;
+    game.engine().SetSceneGate([&](const std::string& scene) {
+        asked.push_back(scene);
+        return ready;
+    });
+    game.engine().LoadScene("B");
+    game.StepFrames(3);
+    EXPECT_EQ(game.engine().ActiveSceneName(), "A");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A update"), 3);
+    ready = true;
+    game.StepFrames(1);
+    EXPECT_EQ(game.engine().ActiveSceneName(), "B");
+    EXPECT_EQ(asked, (std::vector<std::string>{"B", "B", "B", "B"}));
+    // Nothing pending: the gate is not asked.
+    game.StepFrames(2);
+    EXPECT_EQ(asked.size(), 4u);
+}
+
 TEST(SceneLoad, PersistentEntitiesSurviveWithTheirChildrenAndAreNotStartedAgain) {
     Journal journal;
     testsupport::HeadlessGame game(TwoScenes(journal), "WithMusic");

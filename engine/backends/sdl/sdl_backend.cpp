@@ -13,6 +13,9 @@
 #include "engine/core/engine_config.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backends/web/web_page.h"
+#endif
 
 namespace engine {
 
@@ -411,7 +414,12 @@ bool SdlBackend::SaveScreenshot(Scene& scene, const std::filesystem::path& file,
 bool SdlBackend::Vibrate() {
     for (SDL_GameController* c : controllers_)
         if (SDL_GameControllerRumble(c, 0xFFFF, 0xFFFF, kRumbleMilliseconds) == 0) return true;
+#ifdef __EMSCRIPTEN__
+    // In a page the phone itself buzzes, where the browser can.
+    return web::VibrateDevice(kRumbleMilliseconds);
+#else
     return false;
+#endif
 }
 
 }  // namespace engine

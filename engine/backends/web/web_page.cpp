@@ -19,13 +19,30 @@ SafeInsets insets;  // kept until the engine runs, if the page is quicker
 // goes on where it stopped.
 void Frame() {
     if (reasons != 0) return;
+    const double start = emscripten_get_now();
     running->RunFrame();
+    // The benchmark's figure: the work of each frame, kept while the page asks for it.
+    EM_ASM(
+        {
+            if (Module.frameTimes) Module.frameTimes.push($0);
+        },
+        emscripten_get_now() - start);
     static bool first = true;
     if (first) {
         first = false;
         EM_ASM({
             if (Module.onFirstFrame) Module.onFirstFrame();
         });
+    }
+    // The page keeps the screen on while the game plays, not in a pause.
+    static int playing = -1;
+    if (const int now = running->IsPaused() ? 0 : 1; now != playing) {
+        playing = now;
+        EM_ASM(
+            {
+                if (Module.onPlaying) Module.onPlaying($0);
+            },
+            now);
     }
     // A page cannot close itself: the game stops and the page says how to come back.
     if (running->QuitRequested()) {
@@ -64,6 +81,14 @@ void RunOnPage(Engine& engine) {
 
 uint32_t PauseReasons() {
     return reasons;
+}
+
+bool VibrateDevice(int milliseconds) {
+    return EM_ASM_INT(
+               {
+                   return navigator.vibrate ? (navigator.vibrate($0) ? 1 : 0) : 0;
+               },
+               milliseconds) != 0;
 }
 
 }  // namespace engine::web

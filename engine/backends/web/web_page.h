@@ -22,6 +22,9 @@ enum PauseReason : uint32_t {
 // The reasons that hold the game now.
 uint32_t PauseReasons();
 
+// A short buzz of the phone through the browser; false where it has no vibration.
+bool VibrateDevice(int milliseconds);
+
 }  // namespace engine::web
 
 // Called by the page's script: `reason` (a PauseReason) starts or stops holding the game.
