@@ -7,11 +7,13 @@
 //                the next visit of that phone, answered by the service worker's cache
 //   frames       per scene, under the 4x slower CPU: the work of a frame (median, 95th
 //                percentile, ms) and the time between frames, over SECONDS of play
-// Usage: node measure.mjs SITE_DIR [RUNS] [SECONDS]
+// With --table, the same as rows of bench/run's table instead.
+// Usage: node measure.mjs [--table] SITE_DIR [RUNS] [SECONDS]
 import { createRequire } from 'node:module';
 import { firstFrame, launchChromium, serve } from './serve.mjs';
 
-const [siteDir, runs = '5', seconds = '6'] = process.argv.slice(2);
+const table = process.argv[2] === '--table';
+const [siteDir, runs = '5', seconds = '6'] = process.argv.slice(table ? 3 : 2);
 const { chromium } = createRequire(import.meta.url)('playwright-core');
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const SLOW_4G = { offline: false, latency: 150, downloadThroughput: (1.6e6 / 8), uploadThroughput: (750e3 / 8) };
@@ -136,4 +138,19 @@ try {
   await browser.close();
   server.close();
 }
-console.log(JSON.stringify(result));
+function printTable(r) {
+  const row = (what, value, about) => console.log(`| ${what.padEnd(52)} | ${value.padEnd(22)} | ${about} |`);
+  const ms = (f) => (f ? `${f.median.toFixed(0)} (${f.min.toFixed(0)}-${f.max.toFixed(0)})` : '-');
+  row('bytes before the first frame, compressed', `${(r.firstBytes / 1024).toFixed(0)} KB`,
+      'a first visit, as the browser received it');
+  row('page to first frame, ms', ms(r.firstFrame.fast), `median (range) of ${runs} first visits, no throttling`);
+  row('page to first frame, CPU 4x slower + slow 4G, ms', ms(r.firstFrame.phone),
+      'first visit: 150 ms round trip, 1.6 Mbit/s down');
+  row('the same, second visit, ms', ms(r.firstFrame.phoneAgain), "answered by the service worker's store");
+  for (const [scene, f] of Object.entries(r.frames))
+    row(`${scene}, CPU 4x slower: frame work / between frames`,
+        `${f.work.median}/${f.work.p95} | ${f.between.median}/${f.between.p95}`,
+        `ms, median/95th percentile over ${seconds} s of play`);
+}
+if (table) printTable(result);
+else console.log(JSON.stringify(result));
