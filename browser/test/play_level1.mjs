@@ -215,7 +215,17 @@ async function checkNewBuild() {
   check(installed === 'installed' && !runningCss.includes(MARK) && (await stored(page)).length === 2,
         `the new build is stored beside the old (${installed}); the running page keeps the old one`);
   await page.close();
-  const next = await openPage();
+  // The new worker takes over once no page of the old build is open, which the browser learns a
+  // moment later: a start meanwhile still runs the old build whole, and holds the new one back.
+  let next = null;
+  for (let i = 0; i < 20; i++) {
+    await new Promise((done) => setTimeout(done, 500));
+    next = await openPage();
+    if ((await stored(next)).join() === `snaptongue-${version}`) break;
+    await next.close();
+    next = null;
+  }
+  if (!next) throw new Error('the new build never took over');
   const after = await next.evaluate(async (mark) => {
     const names = await caches.keys();
     const store = await caches.open(names[0]);
