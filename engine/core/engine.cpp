@@ -166,7 +166,8 @@ void Engine::BeginFrameTime() {
     // A pause asked for during the last frame holds for this whole one: scene time stands.
     framePaused_ = pause_.Any();
     time_.realDeltaTime = dt;
-    time_.deltaTime = framePaused_ ? 0.0f : dt * timeScale_;
+    const float scale = scene_->followsTimeScale ? timeScale_ : 1.0f;
+    time_.deltaTime = framePaused_ ? 0.0f : dt * scale;
     time_.now += time_.deltaTime;
     time_.sceneTime += time_.deltaTime;
     ++time_.frameCount;

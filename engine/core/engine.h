@@ -84,7 +84,7 @@ class Engine {
     bool IsPaused() const { return pause_.Any(); }
     bool IsPausedBy(PauseReason reason) const { return pause_.Has(reason); }
     // Scene time runs at this fraction of real time (the game speed assist), from the next
-    // frame on.
+    // frame on, in the scenes that follow it (Scene::followsTimeScale).
     void SetTimeScale(float scale) { timeScale_ = scale; }
     float TimeScale() const { return timeScale_; }
 

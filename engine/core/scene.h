@@ -41,6 +41,9 @@ class Scene {
     const std::string& name() const { return name_; }
     Engine& engine() const { return engine_; }
 
+    // Its time runs at the engine's time scale; other scenes keep wall-clock pace.
+    bool followsTimeScale = false;
+
     Entity& CreateEntity(std::string name, Entity* parent = nullptr);
     // Null (and an error logged) when the prefab has no recipe.
     Entity* Instantiate(const Prefab& prefab, Vec3 position, float rotation = 0,

@@ -2,11 +2,17 @@
 // stored at once, and shows the new value.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/settings.h"
 #include "engine/sound/sound.h"
 #include "engine/uikit/ui_text.h"
+#include "game/platform/local_advertising.h"
+#include "game/platform/sponsored_clip.h"
+#include "game/play/game_manager_hangry.h"
+#include "game/play/timer.h"
+#include "game/ui/notification_popup.h"
 #include "game/ui/settings_panel.h"
 #include "tests/scenes/menu_game.h"
 
@@ -77,6 +83,48 @@ TEST_F(SettingsScreen, TheWindowSizeStepsThroughTheListedShapes) {
         EXPECT_EQ(Shown(Row::WindowSize), c.expected)
             << c.width << "x" << c.height << " by " << c.direction;
     }
+}
+
+}  // namespace
+}  // namespace snaptongue::testing
+
+namespace snaptongue::testing {
+namespace {
+
+// The game speed at half: play runs at half pace, while the splash, and a sponsored clip over a
+// level, keep the wall clock's.
+class HalfGameSpeed : public MenuGame {
+  protected:
+    void OpenAtHalfSpeed(const std::string& scene) {
+        Open(scene, MetTheOpeningBugs);
+        game->engine().settings().SetGameSpeed(50);
+    }
+    void WallSeconds(double seconds) { game->StepFrames(std::llround(seconds * 60)); }
+};
+
+TEST_F(HalfGameSpeed, TheSplashTakesItsOwnTime) {
+    OpenAtHalfSpeed("Load Splash");
+    WallSeconds(2.6);
+    EXPECT_EQ(LastLoad(), "Start");
+}
+
+TEST_F(HalfGameSpeed, TheTimerModesClockRunsAtHalfPace) {
+    OpenAtHalfSpeed("Level_Hangry");
+    const Timer& clock = *game->Find<GameManager_Hangry>()->timer;
+    const float before = clock.timeLeft;
+    WallSeconds(2);
+    EXPECT_NEAR(clock.timeLeft, before - 1, 0.02f);
+}
+
+TEST_F(HalfGameSpeed, ASponsoredClipInALevelPlaysInItsOwnTime) {
+    OpenAtHalfSpeed("Level_Campaign");
+    game->Find<NotificationPopup>()->TryPowerUps();
+    WallSeconds(LocalAdvertising::kLiveTiming.readySeconds + 0.1);
+    Press("NotificationAd");
+    const LocalAdvertising& service = *game->Find<SponsoredClip>()->service;
+    ASSERT_EQ(service.phase(), LocalAdvertising::Phase::Playing);
+    WallSeconds(LocalAdvertising::kLiveTiming.clipSeconds + 0.1);
+    EXPECT_EQ(service.phase(), LocalAdvertising::Phase::PlayedOut);
 }
 
 }  // namespace

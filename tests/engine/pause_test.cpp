@@ -117,6 +117,7 @@ TEST_F(PauseTest, ASceneLoadStartsTheNewSceneUnpaused) {
 }
 
 TEST_F(PauseTest, TheGameSpeedSlowsSceneTimeAndWhatWaitsOnIt) {
+    game.scene().followsTimeScale = true;
     Counter& c = AddCounter();
     engine.SetTimeScale(0.5f);
     c.StartRoutine(c.WaitOneSecond());
@@ -125,6 +126,16 @@ TEST_F(PauseTest, TheGameSpeedSlowsSceneTimeAndWhatWaitsOnIt) {
     game.StepFrames(2);
     EXPECT_TRUE(c.woke);
     EXPECT_NEAR(c.lastDelta, 1.0f / 120, 1e-7);
+    EXPECT_NEAR(engine.time().realDeltaTime, 1.0f / 60, 1e-7);
+}
+
+TEST_F(PauseTest, ASceneThatDoesNotFollowTheGameSpeedKeepsWallClockPace) {
+    Counter& c = AddCounter();
+    engine.SetTimeScale(0.5f);
+    c.StartRoutine(c.WaitOneSecond());
+    game.StepFrames(61);
+    EXPECT_TRUE(c.woke);
+    EXPECT_NEAR(c.lastDelta, 1.0f / 60, 1e-7);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ class MenuGame : public ::testing::Test {
     std::string Screen() const { return game->engine().ActiveSceneName(); }
     AccessSaveData& Save() const { return *game->Find<AccessSaveData>(); }
     size_t Loads() const { return game->SceneLoadRequests().size(); }
+    std::string LastLoad() const { return game->LastSceneLoad(); }
     // The message popup's title while it shows, else empty.
     std::string Message() const {
         const auto* popup = game->Find<NotificationPopup>();

@@ -104,6 +104,11 @@ class HeadlessGame {
     const std::vector<std::string>& SceneLoadRequests() const {
         return engine_->SceneLoadRequests();
     }
+    // The scene last asked for; empty before any.
+    std::string LastSceneLoad() const {
+        const auto& requests = SceneLoadRequests();
+        return requests.empty() ? std::string() : requests.back();
+    }
 
     engine::Entity* FindEntity(std::string_view name) const {
         return engine_->scene().FindEntity(name);
