@@ -45,9 +45,7 @@ class SceneFlow : public ::testing::Test {
         save->SetTutorialComplete_Campaign(tutorialDone);
     }
 
-    std::string LastLoad() const {
-        return game->SceneLoadRequests().empty() ? "" : game->SceneLoadRequests().back();
-    }
+    std::string LastLoad() const { return game->LastSceneLoad(); }
     size_t Loads() const { return game->SceneLoadRequests().size(); }
 
     std::unique_ptr<testsupport::HeadlessGame> game;

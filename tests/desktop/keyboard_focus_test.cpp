@@ -50,7 +50,7 @@ TEST_F(KeyboardFocus, TheTitleMenuWalksWithTheKeysAndEnterPresses) {
     }
     ASSERT_TRUE(FocusOn("PlayButton", Key::Right));
     Key(Key::Enter, 3);
-    EXPECT_EQ(game->SceneLoadRequests().back(), "LevelSelectCanvas1");
+    EXPECT_EQ(LastLoad(), "LevelSelectCanvas1");
 }
 
 TEST_F(KeyboardFocus, TheMouseHidesTheFocusAndTheKeysBringItBack) {

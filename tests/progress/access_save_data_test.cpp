@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "tests/progress/save_service_fixture.h"
 
@@ -65,7 +67,7 @@ TEST_F(SaveServiceTest, FullResetClearsEverythingAndReturnsToTheSplash) {
     EXPECT_EQ(OnDisk(), expected);
     EXPECT_EQ(AccessSaveData::SharedCopy(), expected);
     EXPECT_TRUE(Log().Contains("Achievements initialized"));
-    EXPECT_EQ(Engine().SceneLoadRequests().back(), "Load Splash");
+    EXPECT_EQ(Engine().SceneLoadRequests(), std::vector<std::string>{"Load Splash"});
 }
 
 TEST_F(SaveServiceTest, TestBuildWarningOnlyOnItsScreens) {

@@ -315,7 +315,7 @@ TEST_F(RewardedAds, OutOfLivesThePopupsVideoGivesALifeAndTheClipTakesAllInput) {
     EXPECT_FALSE(game->FindEntity("NotificationAd Label")->GetComponent<engine::UIText>()->enabled)
         << "the hidden button's label does not float over the panel";
     Press("Level 1");  // in at last, by the tutorial of a fresh record
-    EXPECT_EQ(game->SceneLoadRequests().back(), "Level_Campaign_Tutorial");
+    EXPECT_EQ(LastLoad(), "Level_Campaign_Tutorial");
 }
 
 }  // namespace
