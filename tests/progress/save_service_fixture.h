@@ -22,6 +22,7 @@
 #include "game/scenes/level_manager.h"
 #include "game/ui/notification_popup.h"
 #include "tests/progress/test_file_systems.h"
+#include "tests/support/temporary_folder.h"
 
 namespace snaptongue::testing {
 
@@ -46,11 +47,7 @@ class SaveServiceTest : public ::testing::Test {
 
     void SetUp() override {
         ResetProcessState();
-        folder = std::filesystem::temp_directory_path() /
-                 ("snaptongue-save-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = testsupport::MakeTemporaryFolder("snaptongue-save-");
         SetNow(kNoon);
     }
     void TearDown() override {

@@ -1,6 +1,5 @@
 // Sessions recorded and played again in process: the program as the command line runs it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "game/save/save_data.h"
 #include "game/save/save_file_system.h"
 #include "game/save/save_store.h"
+#include "tests/support/temporary_folder.h"
 
 namespace snaptongue::app {
 namespace {
@@ -33,10 +33,7 @@ void WriteText(const fs::path& file, const std::string& text) {
 class ReplaySession : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("snaptongue-replay-test-" + std::to_string(::getpid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
+        folder = testsupport::MakeTemporaryFolder("snaptongue-replay-test-");
         fs::create_directories(folder / "data");
     }
     void TearDown() override { fs::remove_all(folder); }

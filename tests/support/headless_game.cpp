@@ -1,14 +1,12 @@
 #include "tests/support/headless_game.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
-#include <system_error>
 
 #include "engine/render/camera.h"
 #include "engine/uikit/rect_transform.h"
 #include "game/process_state.h"
+#include "tests/support/temporary_folder.h"
 
 namespace testsupport {
 
@@ -16,18 +14,13 @@ namespace {
 // 2024-01-01 12:00:00 UTC.
 constexpr auto kDefaultNow = engine::WallTime(std::chrono::seconds(1704110400));
 
-std::filesystem::path MakeDataDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "snaptongue-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    return pattern;
-}
 }  // namespace
 
 HeadlessGame::HeadlessGame(engine::SceneTable scenes, const std::string& firstScene,
                            HeadlessOptions options)
-    : clock_(options.now.value_or(kDefaultNow)), dataDir_(MakeDataDir()), frameTime_(options.dt) {
+    : clock_(options.now.value_or(kDefaultNow)),
+      dataDir_(MakeTemporaryFolder("snaptongue-test-")),
+      frameTime_(options.dt) {
     snaptongue::ResetProcessState();
     if (options.prepareDataDir) options.prepareDataDir(dataDir_);
     engine::EngineConfig config;
