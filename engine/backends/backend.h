@@ -46,6 +46,9 @@ class Backend {
     virtual bool Fullscreen() const = 0;
     virtual void SetWindowSize(int width, int height) = 0;
     virtual Vec2 WindowSize() const = 0;
+    // The room the desktop has for a window (its display less panels and docks), in window
+    // points; zero where it cannot tell.
+    virtual Vec2 UsableDisplaySize() const = 0;
 };
 
 struct Time;

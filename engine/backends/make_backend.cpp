@@ -11,6 +11,7 @@ std::unique_ptr<Backend> MakeBackend(const EngineConfig& config,
     if (config.backend == BackendKind::Headless) {
         auto headless = std::make_unique<HeadlessBackend>(
             Vec2{static_cast<float>(config.width), static_cast<float>(config.height)},
+            Vec2{static_cast<float>(config.displayWidth), static_cast<float>(config.displayHeight)},
             config.fixedDeltaTime, time);
         headless->SetFullscreen(config.fullscreen);
         return headless;

@@ -33,6 +33,9 @@ struct EngineConfig {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // Headless: the desktop's room for a window, as a display would give it (0: room for any).
+    int displayWidth = 0;
+    int displayHeight = 0;
     // Open the window as the player last left it (stored size, full screen), where stored.
     bool rememberWindow = false;
     // Pause, silent, while the window is unfocused or minimised. Off for a bot or a recording,

@@ -1,6 +1,7 @@
 #include "engine/core/settings.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/backends/backend.h"
 #include "engine/core/engine.h"
@@ -37,6 +38,7 @@ Settings::Settings(Engine& engine)
                     static_cast<float>(engine.prefs().GetInt(kWindowHeight))) {
     ApplySound();
     engine_.SetTimeScale(gameSpeed_ / 100.0f);
+    FitWindowToDisplay();
 }
 
 Settings::~Settings() {
@@ -102,7 +104,27 @@ Vec2 Settings::WindowSize() const {
     return lastWindow_;
 }
 
+bool Settings::FitsDisplay(int width, int height) const {
+    const Vec2 room = engine_.backend_->UsableDisplaySize();
+    return (room.x <= 0 || width <= room.x) && (room.y <= 0 || height <= room.y);
+}
+
+void Settings::FitWindowToDisplay() {
+    if (engine_.backend_->Fullscreen()) return;
+    const int w = static_cast<int>(lastWindow_.x);
+    const int h = static_cast<int>(lastWindow_.y);
+    if (FitsDisplay(w, h)) return;
+    SetWindowSize(w, h);
+    engine_.log().Warning("The window of " + std::to_string(w) + " x " + std::to_string(h) +
+                          " does not fit the display; now " +
+                          std::to_string(static_cast<int>(lastWindow_.x)) + " x " +
+                          std::to_string(static_cast<int>(lastWindow_.y)));
+}
+
 void Settings::SetWindowSize(int width, int height) {
+    const Vec2 room = engine_.backend_->UsableDisplaySize();
+    if (room.x > 0) width = std::min(width, static_cast<int>(room.x));
+    if (room.y > 0) height = std::min(height, static_cast<int>(room.y));
     width = std::clamp(width, kMinWindowSide, kMaxWindowSide);
     height = std::clamp(height, kMinWindowSide, kMaxWindowSide);
     engine_.backend_->SetWindowSize(width, height);

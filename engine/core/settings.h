@@ -47,7 +47,9 @@ class Settings {
     void SetFullscreen(bool on);
     // The size of the window when it is not full screen, in window points.
     Vec2 WindowSize() const;
+    // Kept within the desktop's room for a window, where the backend can tell it.
     void SetWindowSize(int width, int height);
+    bool FitsDisplay(int width, int height) const;
     bool Vibration() const { return vibration_; }
     void SetVibration(bool on);
     bool ReducedMotion() const { return reducedMotion_; }
@@ -61,6 +63,9 @@ class Settings {
     int Read(const std::string& key, int fallback, int min, int max) const;
     void Store(const std::string& key, int value);
     void StoreWindow(Vec2 size);
+    // A window opened larger than the desktop has room for (a size stored on a larger display)
+    // shrinks to fit, and that size is stored.
+    void FitWindowToDisplay();
     void ApplySound();
 
     Engine& engine_;

@@ -1,6 +1,7 @@
 #include "game/ui/settings_panel.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/settings.h"
@@ -18,9 +19,13 @@ std::string OnOff(bool on) {
 }
 
 // The listed shape `direction` steps from the current size (the nearest one by area when the
-// window has a size of its own).
-SettingsPanel::WindowShape StepShape(engine::Vec2 now, int direction) {
-    const auto& sizes = SettingsPanel::kWindowSizes;
+// window has a size of its own), among those the display has room for.
+SettingsPanel::WindowShape StepShape(const engine::Settings& settings, int direction) {
+    const engine::Vec2 now = settings.WindowSize();
+    std::vector<SettingsPanel::WindowShape> sizes;
+    for (const SettingsPanel::WindowShape& shape : SettingsPanel::kWindowSizes)
+        if (settings.FitsDisplay(shape.width, shape.height)) sizes.push_back(shape);
+    if (sizes.empty()) return {static_cast<int>(now.x), static_cast<int>(now.y)};
     const int count = static_cast<int>(sizes.size());
     int at = -1;  // the last listed shape no larger than the window
     for (int i = 0; i < count; ++i)
@@ -70,7 +75,7 @@ void SettingsPanel::Step(Row row, int direction) {
             s.SetFullscreen(!s.Fullscreen());
             break;
         case Row::WindowSize: {
-            const WindowShape shape = StepShape(s.WindowSize(), direction);
+            const WindowShape shape = StepShape(s, direction);
             s.SetWindowSize(shape.width, shape.height);
             break;
         }

@@ -91,6 +91,40 @@ TEST_F(SettingsScreen, TheWindowSizeStepsThroughTheListedShapes) {
 namespace snaptongue::testing {
 namespace {
 
+// The window sizes offered are those the display has room for, pressed from the title.
+class WindowSizes : public MenuGame {};
+
+TEST_F(WindowSizes, OnlyThoseThatFitTheDisplayAreOffered) {
+    struct Case {
+        int displayWidth, displayHeight;
+        const char* presses;  // '>' and '<' on the window size row
+        engine::Vec2 window;
+    };
+    const Case cases[] = {
+        {1280, 720, ">>", {1280, 720}},
+        {1280, 720, "<", {1280, 720}},  // 1024 x 768 is too tall
+        {1920, 1080, ">>>", {1920, 1080}},
+        {1920, 1080, ">><", {1600, 900}},
+        {2560, 1440, ">>>>", {2560, 1080}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.displayWidth) + " x " + std::to_string(c.displayHeight) +
+                     " " + c.presses);
+        Open("Start", {}, testsupport::HeadlessOptions().Display(c.displayWidth, c.displayHeight));
+        Press("SettingsButton");
+        for (const char* p = c.presses; *p; ++p)
+            Press(*p == '>' ? "Window size >" : "Window size <");
+        EXPECT_EQ(game->engine().settings().WindowSize(), c.window);
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace snaptongue::testing
+
+namespace snaptongue::testing {
+namespace {
+
 // The game speed at half: play runs at half pace, while the splash, and a sponsored clip over a
 // level, keep the wall clock's.
 class HalfGameSpeed : public MenuGame {

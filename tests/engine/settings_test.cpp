@@ -86,6 +86,25 @@ TEST(Settings, AChangeIsWrittenAtOnceAndReadByTheNextStart) {
     EXPECT_EQ(next.engine().settings().WindowSize(), (engine::Vec2{1024, 768}));
 }
 
+TEST(Settings, TheSmallestStoredWindowIsApplied) {
+    testsupport::HeadlessGame game(engine::SceneTable{}, "",
+                                   WithPrefs("window_width=320\nwindow_height=320\n"));
+    EXPECT_EQ(game.engine().settings().WindowSize(), (engine::Vec2{320, 320}));
+}
+
+// A size stored on a larger display no longer fits: the window opens as large as the display
+// has room for, and that is stored.
+TEST(Settings, AStoredWindowLargerThanTheDisplayShrinksToFit) {
+    testsupport::HeadlessGame game(
+        engine::SceneTable{}, "",
+        WithPrefs("window_width=1920\nwindow_height=1080\n").Display(1280, 720));
+    EXPECT_EQ(game.engine().settings().WindowSize(), (engine::Vec2{1280, 720}));
+    EXPECT_TRUE(game.Logged("The window of 1920 x 1080 does not fit the display; now 1280 x 720"));
+    const std::string stored = ReadPrefs(game.dataDir());
+    EXPECT_NE(stored.find("window_width=1280"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("window_height=720"), std::string::npos) << stored;
+}
+
 TEST(Settings, ValuesOutOfRangeAreLoggedAndClamped) {
     testsupport::HeadlessGame game(engine::SceneTable{}, "",
                                    WithPrefs("music_volume=250\ngame_speed=10\n"));

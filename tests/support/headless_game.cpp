@@ -35,6 +35,8 @@ HeadlessGame::HeadlessGame(engine::SceneTable scenes, const std::string& firstSc
     config.assetRoots = options.assetRoots;
     config.logToStderr = options.logToStderr;
     config.rememberWindow = options.rememberWindow;
+    config.displayWidth = static_cast<int>(options.display.x);
+    config.displayHeight = static_cast<int>(options.display.y);
     engine_ = std::make_unique<engine::Engine>(std::move(config), std::move(scenes));
     engine_->SetSafeInsets(options.insets);
     if (!firstScene.empty()) engine_->StartScene(firstScene);

@@ -39,6 +39,7 @@ struct HeadlessOptions {
     bool logToStderr = false;
     bool rememberWindow = false;  // open the window as the stored settings say
     engine::SafeInsets insets;    // what a phone's notch and corners would hide
+    engine::Vec2 display;         // the desktop's room for a window (zero: room for any)
     // Runs on the fresh data folder before the engine starts (to place a save or prefs file).
     std::function<void(const std::filesystem::path& dataDir)> prepareDataDir;
 
@@ -54,6 +55,9 @@ struct HeadlessOptions {
     HeadlessOptions& EchoLog(bool echo = true) { return logToStderr = echo, *this; }
     HeadlessOptions& RememberWindow() { return rememberWindow = true, *this; }
     HeadlessOptions& Insets(engine::SafeInsets i) { return insets = i, *this; }
+    HeadlessOptions& Display(int w, int h) {
+        return display = {static_cast<float>(w), static_cast<float>(h)}, *this;
+    }
     HeadlessOptions& PrepareDataDir(std::function<void(const std::filesystem::path&)> f) {
         return prepareDataDir = std::move(f), *this;
     }

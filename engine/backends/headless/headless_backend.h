@@ -10,8 +10,13 @@ namespace engine {
 
 class HeadlessBackend final : public Backend, private TextureStore {
   public:
-    HeadlessBackend(Vec2 screenSize, float fixedDeltaTime, const Time& time)
-        : screen_(screenSize), window_(screenSize), dt_(fixedDeltaTime), sound_(time) {}
+    // `display`: the desktop's room for a window (zero: room for any).
+    HeadlessBackend(Vec2 screenSize, Vec2 display, float fixedDeltaTime, const Time& time)
+        : screen_(screenSize),
+          window_(screenSize),
+          display_(display),
+          dt_(fixedDeltaTime),
+          sound_(time) {}
 
     void PollEvents(Input&) override {}
     bool CloseRequested() const override { return false; }
@@ -32,12 +37,14 @@ class HeadlessBackend final : public Backend, private TextureStore {
         window_ = {static_cast<float>(width), static_cast<float>(height)};
     }
     Vec2 WindowSize() const override { return window_; }
+    Vec2 UsableDisplaySize() const override { return display_; }
 
   private:
     void Release(const Image&) override {}
 
     Vec2 screen_;
     Vec2 window_;
+    Vec2 display_;
     bool fullscreen_ = false;
     float dt_;
     HeadlessSound sound_;

@@ -351,6 +351,13 @@ Vec2 SdlBackend::WindowSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+Vec2 SdlBackend::UsableDisplaySize() const {
+    SDL_Rect area;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return {};
+    return {static_cast<float>(area.w), static_cast<float>(area.h)};
+}
+
 float SdlBackend::NextDeltaTime() {
     const Clock::time_point now = Clock::now();
     if (!lastFrame_) {

@@ -42,6 +42,7 @@ class SdlBackend final : public Backend {
     bool Fullscreen() const override;
     void SetWindowSize(int width, int height) override;
     Vec2 WindowSize() const override;
+    Vec2 UsableDisplaySize() const override;
 
   private:
     void Translate(const SDL_Event& e, Input& input);
