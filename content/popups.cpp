@@ -15,6 +15,7 @@
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
 #include "game/audio/music_settings.h"
+#include "game/progress/life_loss_notice.h"
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
 #include "game/ui/achievement_updater.h"
@@ -325,6 +326,19 @@ StarScoreDisplayer& BuildStarRows(engine::Scene& scene, engine::Entity& e,
     return stars;
 }
 
+// Between the stars and the buttons: the life a loss takes, and when the next one comes.
+void BuildLifeLossLine(engine::Scene& scene, engine::Entity& panel,
+                       engine::Ref<AccessSaveData> save) {
+    auto& notice = panel.AddComponent<LifeLossNotice>();
+    notice.accessSaveData = save;
+    notice.heart = &authoring::UiPicture(scene, "LifeLossHeart", panel,
+                                         {{0.5f, 0.5f}, {-250, -148}, {64, 64}}, "icon_life");
+    notice.count = &authoring::UiLabel(scene, "LifeLossCount", panel,
+                                       {{0.5f, 0.5f}, {-190, -148}, {60, 64}}, "", {48, kMenuInk});
+    notice.details = &authoring::UiLabel(scene, "LifeLossDetails", panel,
+                                         {{0.5f, 0.5f}, {60, -148}, {440, 60}}, "", {38, kMenuInk});
+}
+
 }  // namespace
 
 LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<AccessSaveData> save,
@@ -333,6 +347,7 @@ LevelCompletePanel BuildLevelCompletePanel(engine::Scene& scene, engine::Ref<Acc
     const PanelFrame frame = BuildPanelFrame(scene, 110);
     engine::Entity& e = frame.panel;
     StarScoreDisplayer& stars = BuildStarRows(scene, e, save, true);
+    BuildLifeLossLine(scene, e, save);
     BuildMenuAndReplay(scene, e, gate, levels, -300, 0);
     stars.nextLevel =
         &authoring::UiButton(scene, "NextButton", e, {{0.5f, 0.5f}, {300, -250}, {260, 120}},
@@ -372,6 +387,7 @@ TimerResultPanel BuildTimerResultPanel(engine::Scene& scene, engine::Ref<AccessS
                          "icon_bug");
     waves.newWave = &authoring::UiLabel(scene, "NewWave", e, {{0.5f, 0.5f}, {70, 0}, {260, 170}},
                                         "", {150, kMenuInk});
+    BuildLifeLossLine(scene, e, save);
     BuildMenuAndReplay(scene, e, gate, levels, -170, 170);
     return {frame.canvas, waves};
 }

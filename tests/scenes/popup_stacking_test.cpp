@@ -20,6 +20,7 @@
 #include "game/frog/tongue.h"
 #include "game/play/game_manager_campaign.h"
 #include "game/play/game_manager_hangry.h"
+#include "game/progress/life_loss_notice.h"
 #include "game/ui/achievement_updater.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/popup_beastiary.h"
@@ -65,6 +66,11 @@ class PopupStacking : public MenuGame, public ::testing::WithParamInterface<Wind
         EXPECT_TRUE(engine::Rect({0, 0, screen.x, screen.y}).Contains(centre)) << button;
         const engine::Component* target = engine::UiSystem::TopmostTargetAt(game->scene(), centre);
         EXPECT_EQ(target, game->FindEntity(button)->GetComponent<engine::UIButton>()) << button;
+    }
+    std::string Text(const std::string& entity) const {
+        const engine::Entity* e = game->FindEntity(entity);
+        EXPECT_NE(e, nullptr) << entity;
+        return e ? e->GetComponent<engine::UIText>()->text : std::string();
     }
     void ExpectApart(const std::string& a, const std::string& b) const {
         const engine::Rect ra = RectOf(a);
@@ -123,7 +129,13 @@ TEST_P(PopupStacking, ALossKeepsItsResultInViewBesideThePowerUpHint) {
     auto* campaign = game->Find<GameManager_Campaign>();
     while (campaign->State() != GameManager_Campaign::PlayState::lost) MissAThrow();
     EXPECT_FALSE(campaign->angleArrow->enabled);  // the aim arrow goes with the end
+    // The life goes on the panel: the count drops, and the next life is announced.
+    game->StepFrames(2);
+    EXPECT_EQ(Text("LifeLossCount"), "3");
+    ExpectApart("LifeLossDetails", "ReplayButton");
     game->StepSeconds(2.5);
+    EXPECT_EQ(Text("LifeLossCount"), "2");
+    EXPECT_EQ(Text("LifeLossDetails"), "-1 life. Next in 30:00");
     ASSERT_EQ(Message(), "Try using a Power Up");
     ExpectResultInFullView({"MenuButton", "ReplayButton", "NextButton"});
     ExpectPressable("NotificationOK");
@@ -144,6 +156,7 @@ TEST_P(PopupStacking, AWinKeepsItsResultInViewBesideTheAchievement) {
     ASSERT_TRUE(achievement->canvasSlider->IsVisible());
     EXPECT_EQ(achievement->achievementName->text, "Having a Fly Time");
     ExpectResultInFullView({"MenuButton", "ReplayButton", "NextButton"});
+    EXPECT_FALSE(game->Find<LifeLossNotice>()->Shown()) << "a win takes no life";
     ExpectPressable("AchievementCollect");
     ExpectApart("LevelCompletePanel", "AchievementFrame");
 
@@ -173,6 +186,7 @@ TEST_P(PopupStacking, ATimerGameWaitsForItsCardsThenItsHintStandsBesideTheResult
     game->StepSeconds(16);
     ASSERT_NE(game->Find<GameManager_Hangry>()->State(), GameManager_Hangry::PlayState::playing);
     game->StepSeconds(1.5);
+    EXPECT_EQ(Text("LifeLossDetails"), "-1 life. Next in 30:00") << "no new best costs a life";
     ASSERT_EQ(Message(), "Try using a Power Up");
     ExpectResultInFullView({"MenuButton", "ReplayButton"});
     ExpectPressable("NotificationOK");
