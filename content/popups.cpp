@@ -162,7 +162,7 @@ Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraControl
     return popup;
 }
 
-Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
+Popup_Beastiary& BuildBestiary(engine::Scene& scene, BestiaryRibbon wears) {
     engine::Entity& canvas = authoring::MakeCanvas(scene, "BeastiaryCanvas", kCanvasBestiary);
     // The whole screen, whatever its shape and what the device hides of it, so that its dimmer
     // leaves no edge bright.
@@ -188,6 +188,7 @@ Popup_Beastiary& BuildBestiary(engine::Scene& scene) {
     bounce.twitchSize = true;
     bounce.sizeFactor = 5;
     bounce.timeFactor = 20;
+    ribbon.SetActive(wears == BestiaryRibbon::NewBug);
     engine::Entity& strip =
         authoring::UiElement(scene, "BeastiaryStrip", card, {{0.5f, 0.5f}, {0, -30}, {0, 0}});
     auto& popup = scene.CreateEntity("Popup_Beastiary").AddComponent<Popup_Beastiary>();

@@ -97,7 +97,10 @@ Popup_LoadImage& BuildLoadingPopup(engine::Scene& scene);
 QuitPlayController& BuildQuitDialog(engine::Scene& scene, engine::Ref<LevelManager> menuLevels);
 Popup_BossFight& BuildBossBanner(engine::Scene& scene, engine::Ref<CameraController> camera,
                                  engine::Ref<AudioSoundFX> sounds);
-Popup_Beastiary& BuildBestiary(engine::Scene& scene);
+// The bestiary card popup; in play it wears the "New bug!" ribbon of a first meeting, on the
+// bestiary shelf not.
+enum class BestiaryRibbon { NewBug, None };
+Popup_Beastiary& BuildBestiary(engine::Scene& scene, BestiaryRibbon wears = BestiaryRibbon::NewBug);
 // A panel that drops in to announce something won: its title, a caption (named after
 // `captionName`), the icon with "+1" beside it, and the "Collect" button that sends the icon off
 // (its action is the caller's).

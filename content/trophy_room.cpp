@@ -70,7 +70,7 @@ void BuildTrophy(engine::Scene& scene) {
 
     auto& shelf = scene.CreateEntity("BestiaryShelf").AddComponent<BestiaryShelf>();
     shelf.accessSaveData = menu.save;
-    shelf.popupBeastiary = &BuildBestiary(scene);
+    shelf.popupBeastiary = &BuildBestiary(scene, BestiaryRibbon::None);
     shelf.tally = &authoring::UiLabel(scene, "ShelfTally", title,
                                       {{0.5f, 0.5f}, {0, -40}, {720, 50}}, "", {34, kMenuInk});
     engine::Entity& grid =
