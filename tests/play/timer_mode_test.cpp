@@ -368,6 +368,7 @@ TEST_F(TimerMode, TheClockStandsWhileACardIsUp) {
     Start(record);
     auto* card = game->Find<Popup_Beastiary>()->canvasSlider.get();
     ASSERT_TRUE(card->IsVisible());
+    EXPECT_TRUE(game->FindEntity("BeastiaryRibbon")->ActiveInHierarchy()) << "\"New bug!\"";
     const float atStart = TimeLeft();
     game->StepSeconds(20);
     EXPECT_NEAR(TimeLeft(), atStart, 0.05f) << "reading the card costs no time";

@@ -9,6 +9,7 @@
 #include "engine/uikit/ui_text.h"
 #include "game/scenes/bestiary_shelf.h"
 #include "game/scenes/jump_to_level.h"
+#include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
 #include "game/ui/canvas_slider.h"
 #include "game/ui/popup_beastiary.h"
@@ -42,6 +43,23 @@ TEST_F(DeveloperJump, AWholeNumberPlaysThatLevelWithEveryOneBeforeItWon) {
     EXPECT_EQ(Save().GetStars(2), 3);
     EXPECT_EQ(Save().GetStars(42), 0);
     EXPECT_TRUE(Save().NeedBiomeTransition(0));
+}
+
+// Level 30 ends no biome: "next" goes on to 31 and asks no biome's transition, so every one is
+// still to be seen.
+TEST_F(DeveloperJump, NextFromAMidBiomeLevelLeavesTheTransitionsToCome) {
+    Open("Start");
+    JumpToLevel& jump = Tool();
+    jump.inputfield->text = "30";
+    jump.GoToLevel();
+    game->StepFrames(2);  // the level has started
+    ASSERT_EQ(Save().GetCurrentLevel(), 30);
+    game->Find<LevelLifeController>()->LevelSelectButtonPress(std::string("next"));
+    game->StepFrames(1);
+    EXPECT_EQ(LastLoad(), "Level_Campaign");
+    EXPECT_EQ(Save().GetCurrentLevel(), 31);
+    for (int flag = 0; flag < 4; ++flag)
+        EXPECT_TRUE(AccessSaveData::SharedCopy().showBiomeTransition[flag]) << flag;
 }
 
 TEST_F(DeveloperJump, TextThatIsNoWholeNumberDoesNothing) {
@@ -88,6 +106,8 @@ TEST_F(Bestiary, MetKindsShowTheirNamesAndCardsTheOthersAreDarkShapes) {
     const auto* card = game->Find<Popup_Beastiary>();
     EXPECT_TRUE(card->canvasSlider->IsVisible());
     EXPECT_EQ(card->BugNum(), 17);
+    EXPECT_FALSE(game->FindEntity("BeastiaryRibbon")->ActiveInHierarchy())
+        << "no \"New bug!\" on a card from the shelf";
     Press("BeastiaryOK");
     Press("Shelf 2");  // not met: nothing opens
     game->StepSeconds(0.3);
