@@ -128,10 +128,15 @@ PlaySummary SummarizePlay(engine::Scene& scene) {
         summary.state = StateName(campaign->State());
         summary.stars = campaign->StarsWon();
     }
-    // The timer mode: "won" is a new best, "lost" any other ending.
+    // The timer mode: "won" is a new best, "lost" any other ending. Once it has ended, its
+    // result is what was eaten as the clock ran out, as saved and shown; the hash goes on
+    // reading the live counter, part of the game's state.
+    const int liveKills = summary.killed;
     if (const auto* hangry = scene.FindObjectOfType<GameManager_Hangry>(true)) {
         summary.state = StateName(hangry->State());
         summary.result = hangry->Result();
+        if (hangry->State() != GameManager_Hangry::PlayState::playing)
+            summary.killed = hangry->Result();
     }
     if (const auto* tutorial = scene.FindObjectOfType<GameManager_Tutorial>(true)) {
         summary.throws = tutorial->TongueAttempts();
@@ -145,7 +150,7 @@ PlaySummary SummarizePlay(engine::Scene& scene) {
     summary.starBank = saved.starBank;
 
     StateHash hash;
-    for (int value : {summary.level, summary.spawned, summary.alive, summary.killed, summary.throws,
+    for (int value : {summary.level, summary.spawned, summary.alive, liveKills, summary.throws,
                       summary.allowance, summary.stars}) {
         hash.Add(static_cast<int32_t>(value));
     }

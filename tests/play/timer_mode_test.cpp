@@ -431,6 +431,21 @@ class StillBug : public Bug {
 
 // The tap method on the real field: a tap above the height line reaches the point tapped, so a
 // still bug there is eaten, wherever it sits.
+// A tongue still out when the clock runs out may eat one more: the summary reports the game's
+// result, as saved, not the live counter.
+TEST_F(TimerMode, TheSummaryReportsTheResultNotACatchAfterTheEnd) {
+    Start(Record(0));
+    EatOne();
+    EatOne();
+    RunOut();
+    EatOne();
+    EXPECT_EQ(Stats().GetBugsKilled(), 3);
+    const PlaySummary summary = SummarizePlay(game->scene());
+    EXPECT_EQ(summary.killed, 2);
+    EXPECT_EQ(summary.state, "won");
+    EXPECT_EQ(AccessSaveData::SharedCopy().highestHangryWave, 2);
+}
+
 TEST_F(TimerMode, ATapReachesThePointTappedAndTheStillBugOnIt) {
     const engine::Prefab still{
         "Still Bug", [](engine::Entity& e) {
