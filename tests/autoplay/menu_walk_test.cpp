@@ -7,16 +7,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/autoplay/field_view.h"
+#include "app/autoplay/menu_walker.h"
 #include "app/command_line.h"
 #include "app/run_game.h"
 #include "game/progress/access_save_data.h"
 #include "game/save/save_codec.h"
 #include "game/save/save_store.h"
 #include "game/services/analytics.h"
+#include "tests/scenes/menu_game.h"
 
 namespace snaptongue::app {
 namespace {
@@ -81,6 +85,30 @@ TEST_F(MenuWalk, OutOfLivesItWatchesVideosForLivesAndPlaysOn) {
     EXPECT_NE(analytics.find("{\"event\":\"Campaign Win\",\"values\":{\"Current Level\":1,"),
               std::string::npos)
         << analytics;
+}
+
+}  // namespace
+}  // namespace snaptongue::app
+
+namespace snaptongue::app {
+namespace {
+
+class MenuWalker : public testing::MenuGame {};
+
+// Page 2 with level 20 not won: 21 is shut though it has no stars, while 22 to 24 are won and
+// 25 is open. The walker plays 25.
+TEST_F(MenuWalker, NeverPressesALockedLevel) {
+    Open("LevelSelectCanvas2", [](AccessSaveData& s) {
+        testing::WonUpTo(19)(s);
+        for (int level : {22, 23, 24}) s.SetStars(level, 2);
+    });
+    game->StepFrames(1);
+    FieldWatcher watcher;
+    const FieldView view = watcher.Look(game->scene());
+    const std::optional<engine::Vec2> press = MenuButtonToPress(game->scene(), view);
+    ASSERT_TRUE(press.has_value());
+    ASSERT_TRUE(view.buttons.contains("25"));
+    EXPECT_EQ(*press, view.buttons.at("25"));
 }
 
 }  // namespace

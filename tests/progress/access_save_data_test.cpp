@@ -173,6 +173,8 @@ TEST_F(SaveServiceTest, StarQueries) {
     EXPECT_EQ(save.GetNextLevel(), 3);
     for (int level = 3; level <= 12; ++level) save.SetStars(level, 1);
     EXPECT_EQ(save.GetNextLevel(), 13);
+    save.SetStars(0, 0);  // an unplayed tutorial is no level to go on to
+    EXPECT_EQ(save.GetNextLevel(), 13);
     save.SetStars(2, 1);  // unconditionally, also lower
     EXPECT_EQ(save.GetStars(2), 1);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -13,6 +14,7 @@
 #include "engine/uikit/ui_button.h"
 #include "engine/uikit/ui_image.h"
 #include "engine/uikit/ui_text.h"
+#include "game/scenes/level_manager.h"
 #include "tests/scenes/menu_game.h"
 
 namespace snaptongue::testing {
@@ -72,6 +74,7 @@ TEST_F(LevelSelect, StarsAndLocksFollowEachLevelAndTheOneBeforeIt) {
         s.SetStars(3, 3);
         s.SetStars(4, 1);
         s.SetStars(5, 2);
+        s.SetStars(6, 3);
     });
     struct Case {
         int level;
@@ -80,13 +83,31 @@ TEST_F(LevelSelect, StarsAndLocksFollowEachLevelAndTheOneBeforeIt) {
     };
     // Only the level before counts: 4 is open although 2 and 3 are shut; 3 keeps its stars
     // hidden under the lock.
-    for (const Case c : {Case{1, false, 0}, Case{2, true, 0}, Case{3, true, 3}, Case{4, false, 1},
-                         Case{5, false, 2}, Case{6, false, 0}, Case{7, true, 0}}) {
+    for (const Case c :
+         {Case{1, false, 0}, Case{2, true, 0}, Case{3, true, 3}, Case{4, false, 1},
+          Case{5, false, 2}, Case{6, false, 3}, Case{7, false, 0}, Case{8, true, 0}}) {
         EXPECT_EQ(Button(c.level).Locked(), c.locked) << c.level;
         EXPECT_EQ(StarsShown(c.level), c.locked ? 0 : c.stars) << c.level;
     }
     EXPECT_TRUE(BiomeOpen(1));
     EXPECT_FALSE(BiomeOpen(2));
+}
+
+// The page a level is on, at every edge between biomes; past the last level, the title.
+TEST(LevelSelectPage, EachLevelIsOnItsBiomesPage) {
+    const std::pair<int, const char*> cases[] = {{1, "LevelSelectCanvas1"},
+                                                 {20, "LevelSelectCanvas1"},
+                                                 {21, "LevelSelectCanvas2"},
+                                                 {40, "LevelSelectCanvas2"},
+                                                 {41, "LevelSelectCanvas3"},
+                                                 {60, "LevelSelectCanvas3"},
+                                                 {61, "LevelSelectCanvas4"},
+                                                 {80, "LevelSelectCanvas4"},
+                                                 {81, "LevelSelectCanvas5"},
+                                                 {100, "LevelSelectCanvas5"},
+                                                 {101, "Start"}};
+    for (const auto& [level, page] : cases)
+        EXPECT_EQ(LevelManager::LevelSelectPageForLevel(level), page) << level;
 }
 
 TEST_F(LevelSelect, TheStripOpensAtTheFurthestBiomeReached) {

@@ -6,9 +6,13 @@
 
 #include "engine/core/platform.h"
 #include "engine/input/input.h"
+#include "engine/sound/audio_source.h"
 #include "engine/uikit/canvas.h"
 #include "engine/uikit/ui_image.h"
+#include "engine/uikit/ui_text.h"
+#include "game/audio/music_player.h"
 #include "game/play/game_manager_campaign.h"
+#include "game/play/game_manager_hangry.h"
 #include "game/scenes/level_life_controller.h"
 #include "game/scenes/level_manager.h"
 #include "game/scenes/quit_play_controller.h"
@@ -154,6 +158,42 @@ TEST_F(SceneFlow, ReplayPlaysTheTimerModeAgainFromItAndTheCampaignFromATutorial)
         EXPECT_EQ(Save().GetCurrentLevel(), 1) << from;
         TearDown();
     }
+}
+
+// The music fades out for a timer game, and stays out when the game is played again.
+TEST_F(SceneFlow, ATimerGamePlayedAgainKeepsTheMusicSilent) {
+    Open("Start", [](AccessSaveData& s) {
+        MetTheOpeningBugs(s);
+        s.SetTutorialComplete_Timer_Tap(true);
+    });
+    ASSERT_GT(MusicPlayer::Live()->myAudio->Volume(), 0);
+    Press("HangryButton");
+    ASSERT_EQ(Screen(), "Level_Hangry");
+    for (int game_ = 1; game_ <= 2; ++game_) {
+        SCOPED_TRACE("game " + std::to_string(game_));
+        game->StepSeconds(GameManager_Hangry::kStartSeconds + 2);
+        EXPECT_FLOAT_EQ(MusicPlayer::Live()->myAudio->Volume(), 0);
+        if (game_ == 1) {
+            Press("ReplayButton");
+            ASSERT_EQ(Screen(), "Level_Hangry");
+        }
+    }
+}
+
+// The title's choice of aim for the timer mode: it shows the saved method and flips it.
+TEST_F(SceneFlow, TheTitlesAimButtonShowsAndFlipsTheSavedMethod) {
+    Open("Start");
+    const auto label = [&] {
+        return game->FindEntity("AimButton")->GetComponentInChildren<engine::UIText>()->text;
+    };
+    EXPECT_EQ(label(), "Aim: Tap");  // a new player's
+    EXPECT_FALSE(Save().GetClickMethod());
+    Press("AimButton");
+    EXPECT_EQ(label(), "Aim: Throw");
+    EXPECT_TRUE(Save().GetClickMethod());
+    Press("AimButton");
+    EXPECT_EQ(label(), "Aim: Tap");
+    EXPECT_FALSE(Save().GetClickMethod());
 }
 
 TEST_F(SceneFlow, TheMenuOfAResultGoesToThePageOfTheLevelAndTheTitleToThatOfTheSavedBiome) {
