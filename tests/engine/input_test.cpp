@@ -59,3 +59,25 @@ TEST(Input, AQuickClickBetweenTwoFramesReadsAsPressThenRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key held as the window loses the focus has its release go to another window: it reads as
+// let go from then on, and the direction keys read zero.
+TEST(Input, KeysHeldWhenTheFocusGoesReadAsLetGo) {
+    engine::Input in;
+    in.Queue(engine::InputEvent::KeyDown(engine::Key::Right));
+    in.Queue(engine::InputEvent::KeyDown(engine::Key::Up));
+    in.BeginFrame();
+    ASSERT_TRUE(in.KeyHeld(engine::Key::Right));
+    ASSERT_EQ(in.DirectionKeys(), (engine::Vec2{1, 1}));
+    in.Queue(engine::InputEvent::Focus(false));
+    in.BeginFrame();
+    in.Queue(engine::InputEvent::Focus(true));
+    in.BeginFrame();
+    EXPECT_FALSE(in.KeyHeld(engine::Key::Right));
+    EXPECT_FALSE(in.KeyHeld(engine::Key::Up));
+    EXPECT_EQ(in.DirectionKeys(), (engine::Vec2{0, 0}));
+}
+
+}  // namespace

@@ -107,6 +107,22 @@ TEST_F(PauseTest, LosingTheWindowsFocusPausesAndMutesUntilItComesBack) {
     EXPECT_FALSE(engine.sound().Muted());
 }
 
+TEST_F(PauseTest, MinimisingPausesAndMutesUntilTheWindowIsShownAgain) {
+    Counter& c = AddCounter();
+    game.StepFrames(2);
+    engine.input().Queue(engine::InputEvent::Minimised(true));
+    game.StepFrames(1);
+    EXPECT_TRUE(engine.IsPausedBy(PauseReason::Window));
+    EXPECT_TRUE(engine.sound().Muted());
+    const int updates = c.updates;
+    game.StepFrames(30);
+    EXPECT_EQ(c.updates, updates);
+    engine.input().Queue(engine::InputEvent::Minimised(false));
+    game.StepFrames(1);
+    EXPECT_FALSE(engine.IsPaused());
+    EXPECT_FALSE(engine.sound().Muted());
+}
+
 TEST_F(PauseTest, ASceneLoadStartsTheNewSceneUnpaused) {
     engine.SetPaused(PauseReason::Player, true);
     engine.SetPaused(PauseReason::Dialog, true);

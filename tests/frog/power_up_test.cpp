@@ -90,10 +90,15 @@ TEST_F(PowerUpTest, TheImageFadesOverTheLastSecondAlphaIncluded) {
         m.start(powerUps);
         game->StepSeconds(5.9);
         ExpectColor((parts.*m.image)->color, parts.*m.authored, m.name + " before the last second");
-        game->StepSeconds(0.6);
-        const float left = powerUps.Clocks().*m.clock;
-        ASSERT_NEAR(left, 0.5f, 0.02f) << m.name;
-        ExpectColor((parts.*m.image)->color, (parts.*m.authored) * left, m.name + " half way");
+        // At 0.8 s and 0.5 s left, as much of the colour as of the second is left.
+        for (const float expected : {0.8f, 0.5f}) {
+            const float elapsed = 7 - powerUps.Clocks().*m.clock;
+            game->StepSeconds(7 - expected - elapsed - 1e-3);
+            const float left = powerUps.Clocks().*m.clock;
+            ASSERT_NEAR(left, expected, 0.02f) << m.name;
+            ExpectColor((parts.*m.image)->color, (parts.*m.authored) * left,
+                        m.name + " at " + std::to_string(expected) + " s left");
+        }
     }
 }
 
