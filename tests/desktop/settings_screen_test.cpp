@@ -8,12 +8,12 @@
 #include "engine/core/settings.h"
 #include "engine/sound/sound.h"
 #include "engine/uikit/ui_text.h"
-#include "game/platform/local_advertising.h"
-#include "game/platform/sponsored_clip.h"
+#include "game/bugs/timer.h"
 #include "game/play/game_manager_hangry.h"
-#include "game/play/timer.h"
+#include "game/services/local_advertising.h"
 #include "game/ui/notification_popup.h"
 #include "game/ui/settings_panel.h"
+#include "game/ui/sponsored_clip.h"
 #include "tests/scenes/menu_game.h"
 
 namespace snaptongue::testing {

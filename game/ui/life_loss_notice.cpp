@@ -1,4 +1,4 @@
-#include "game/progress/life_loss_notice.h"
+#include "game/ui/life_loss_notice.h"
 
 #include <algorithm>
 #include <string>
