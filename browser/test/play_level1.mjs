@@ -277,6 +277,39 @@ async function checkLaterScenery() {
   }
 }
 
+// The phone buzzes through the browser when the tongue touches the night's lighting bug (level 4,
+// the first night level; vibration is on for a new player).
+async function checkVibration() {
+  const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs() });
+  try {
+    const night = await browser.newContext({ ...LANDSCAPE_PHONE, serviceWorkers: 'block' });
+    await night.addInitScript(() => {
+      window.buzzes = [];
+      navigator.vibrate = (ms) => { window.buzzes.push(ms); return true; };
+    });
+    const page = await night.newPage();
+    await openGame(page, `${server.url}?level=4`);
+    page.touch = await night.newCDPSession(page);
+    const deadline = Date.now() + 30000;
+    let buzzes = [];
+    while (Date.now() < deadline && buzzes.length === 0) {
+      const v = await view(page);
+      const ok = v.buttons.OK;
+      const light = v.bugs.find((b) => /light/i.test(b.kind));
+      if (ok) await tap(page, v, ok);
+      else if (light && v.playable && v.tongue.atRest) {
+        const touch = aimAt(v, light);
+        if (touch) await tap(page, v, touch);
+      }
+      await page.waitForTimeout(300);
+      buzzes = await page.evaluate(() => window.buzzes);
+    }
+    check(buzzes.length > 0 && buzzes[0] === 200, `the lighting bug touched: the phone buzzes ${JSON.stringify(buzzes)} ms`);
+  } finally {
+    await browser.close();
+  }
+}
+
 const levelOneStars = (v) => v.levels.find((l) => l.level === 1)?.stars;
 async function levelSelectStars(page) {
   const v = await playUntil(page, (v) => v.scene.startsWith('LevelSelectCanvas') && v.levels.length > 0,
@@ -443,6 +476,7 @@ try {
 
   await checkNewBuild();
   await checkLaterScenery();
+  await checkVibration();
 } catch (error) {
   console.log(`FAIL ${error.message}`);
   failures++;
