@@ -38,17 +38,17 @@ inline constexpr const char* kAddPlayer =
     "ON CONFLICT (token_hash) DO NOTHING";
 inline constexpr const char* kRename = "UPDATE players SET name = $2 WHERE id = $1";
 
-inline constexpr const char* kFindGameByReplay =
+// A game's columns, in the order board_store.cpp's GameOf reads them.
+#define SNAPTONGUE_SELECT_GAMES \
     "SELECT id, player, status, reason, board, score, level, posted_at FROM games "
-    "WHERE replay_hash = $1";
+
+inline constexpr const char* kFindGameByReplay = SNAPTONGUE_SELECT_GAMES "WHERE replay_hash = $1";
 inline constexpr const char* kAddGame =
     "INSERT INTO games (player, replay_hash, replay, status, board, posted_at) "
     "VALUES ($1, $2, $3, 'pending', $4, $5) RETURNING id";
-inline constexpr const char* kFindGame =
-    "SELECT id, player, status, reason, board, score, level, posted_at FROM games WHERE id = $1";
+inline constexpr const char* kFindGame = SNAPTONGUE_SELECT_GAMES "WHERE id = $1";
 inline constexpr const char* kRecentGames =
-    "SELECT id, player, status, reason, board, score, level, posted_at FROM games "
-    "WHERE player = $1 ORDER BY id DESC LIMIT $2";
+    SNAPTONGUE_SELECT_GAMES "WHERE player = $1 ORDER BY id DESC LIMIT $2";
 inline constexpr const char* kPendingGames =
     "SELECT id, board, replay FROM games WHERE status = 'pending' ORDER BY id";
 // Only a pending game takes a verdict: a second worker on the same game changes nothing.
@@ -68,8 +68,12 @@ inline constexpr const char* kRaiseLevelStars =
 inline constexpr const char* kStarsOfPlayer =
     "SELECT COALESCE(SUM(stars), 0) FROM level_stars WHERE player = $1";
 
-inline constexpr const char* kTop =
+// A board row's columns, in the order board_store.cpp's RowsOf reads them.
+#define SNAPTONGUE_SELECT_BOARD_ROWS \
     "SELECT s.player, p.name, s.score FROM scores s JOIN players p ON p.id = s.player "
+
+inline constexpr const char* kTop =
+    SNAPTONGUE_SELECT_BOARD_ROWS
     "WHERE s.board = $1 ORDER BY s.score DESC, s.reached_by LIMIT $2";
 inline constexpr const char* kScoreOf =
     "SELECT score, reached_by FROM scores WHERE board = $1 AND player = $2";
@@ -77,13 +81,16 @@ inline constexpr const char* kRankOf =
     "SELECT COUNT(*) FROM scores WHERE board = $1 AND "
     "(score > $2 OR (score = $2 AND reached_by < $3))";
 inline constexpr const char* kAbove =
-    "SELECT s.player, p.name, s.score FROM scores s JOIN players p ON p.id = s.player "
+    SNAPTONGUE_SELECT_BOARD_ROWS
     "WHERE s.board = $1 AND (s.score > $2 OR (s.score = $2 AND s.reached_by < $3)) "
     "ORDER BY s.score, s.reached_by DESC LIMIT $4";
 inline constexpr const char* kBelow =
-    "SELECT s.player, p.name, s.score FROM scores s JOIN players p ON p.id = s.player "
+    SNAPTONGUE_SELECT_BOARD_ROWS
     "WHERE s.board = $1 AND (s.score < $2 OR (s.score = $2 AND s.reached_by > $3)) "
     "ORDER BY s.score DESC, s.reached_by LIMIT $4";
 inline constexpr const char* kPlayerCount = "SELECT COUNT(*) FROM scores WHERE board = $1";
+
+#undef SNAPTONGUE_SELECT_GAMES
+#undef SNAPTONGUE_SELECT_BOARD_ROWS
 
 }  // namespace snaptongue::boards::sql
