@@ -27,7 +27,8 @@ std::shared_ptr<BoardsClient> ClientFor(const std::string& url) {
 }  // namespace
 
 std::unique_ptr<BoardsSession> BoardsSession::Start(engine::Engine& engine) {
-    const ServiceSettings settings = ReadServiceSettings(engine.dataPath(), &engine.log());
+    // The process's one reading of the file, which the menus and rewards share.
+    const ServiceSettings& settings = ProcessServiceSettings(engine.dataPath(), &engine.log());
     if (settings.boardsUrl.empty()) return nullptr;
     std::shared_ptr<BoardsClient> client = ClientFor(settings.boardsUrl);
     if (!client) {
